@@ -1,5 +1,7 @@
 #include "ui/kxua_controls.h"
 
+#include "ui/pictures.h"
+
 namespace kxua::ui {
 
 namespace tf = platform::text_format;
@@ -13,13 +15,6 @@ std::uint32_t FormatOf(TextAlignment alignment, VerticalLayout layout) {
   if (layout == VerticalLayout::Center) format |= tf::VCenter;
   if (layout == VerticalLayout::Bottom) format |= tf::Bottom;
   return format;
-}
-
-// The picture centred in `bounds` at its own size.
-Rect Centred(const Rect& bounds, const platform::Bitmap& picture) {
-  const int left = bounds.left + (bounds.Width() - picture.width) / 2;
-  const int top = bounds.top + (bounds.Height() - picture.height) / 2;
-  return {left, top, left + picture.width, top + picture.height};
 }
 
 }  // namespace

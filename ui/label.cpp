@@ -11,6 +11,11 @@ Label::Label(Component* owner) : Control(owner) {
   SetAutoSize(true);
 }
 
+EllipsisLabel::EllipsisLabel(Component* owner) : Label(owner) {
+  SetAutoSize(false);
+  SetEllipsis(EllipsisPosition::End);
+}
+
 void Label::Refit() {
   if (AutoSize()) SetBounds(Left(), Top(), Width(), Height());
   Invalidate();

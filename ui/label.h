@@ -57,4 +57,13 @@ class Label : public Control {
   bool showAccelChar_ = true;
 };
 
+// A one-line label that keeps its size and shortens a caption that does not fit
+// with an ellipsis, at the end unless told to cut the middle of a path.
+class EllipsisLabel : public Label {
+ public:
+  explicit EllipsisLabel(Component* owner);
+
+  std::wstring ClassName() const override { return L"TEllipsisLabel"; }
+};
+
 }  // namespace kxua::ui

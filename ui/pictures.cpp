@@ -51,4 +51,12 @@ Picture PictureFromFile(const std::wstring& path) {
   return Decode(platform::Get().ReadFile(path));
 }
 
+Picture PictureFromPng(const std::vector<std::uint8_t>& bytes) { return Decode(bytes); }
+
+platform::Rect Centred(const platform::Rect& bounds, const platform::Bitmap& picture) {
+  const int left = bounds.left + (bounds.Width() - picture.width) / 2;
+  const int top = bounds.top + (bounds.Height() - picture.height) / 2;
+  return {left, top, left + picture.width, top + picture.height};
+}
+
 }  // namespace kxua::ui

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -43,5 +44,10 @@ class PictureModule {
 
 // The PNG file at `path`, decoded; null when it cannot be read or decoded.
 Picture PictureFromFile(const std::wstring& path);
+// The PNG `bytes`, decoded; null when they are not a valid PNG.
+Picture PictureFromPng(const std::vector<std::uint8_t>& bytes);
+
+// Where a picture drawn at its own size sits centred in `bounds`.
+platform::Rect Centred(const platform::Rect& bounds, const platform::Bitmap& picture);
 
 }  // namespace kxua::ui

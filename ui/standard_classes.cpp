@@ -6,6 +6,7 @@
 #include "ui/frame.h"
 #include "ui/combo_box.h"
 #include "ui/html_label.h"
+#include "ui/image.h"
 #include "ui/menu.h"
 #include "ui/kxua_controls.h"
 #include "ui/kxua_resources.h"
@@ -324,6 +325,33 @@ PropertyTable FormProperties() {
   return With(ControlProperties(), t);
 }
 
+// A picture kept in the layout: "Picture": {"PNG": "89504E47..."}, the PNG file's
+// bytes in hexadecimal, as the runtime's form files store picture data.
+Picture PngPictureOf(const Json& value) {
+  if (!value.is_string()) throw PropertyError("expects the picture's bytes in hexadecimal");
+  const std::string& hex = value.get_ref<const std::string&>();
+  if (hex.size() % 2 != 0) throw PropertyError("the picture's hexadecimal bytes are cut short");
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    throw PropertyError("the picture's bytes are not hexadecimal");
+  };
+  std::vector<std::uint8_t> bytes(hex.size() / 2);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(digit(hex[2 * i]) * 16 + digit(hex[2 * i + 1]));
+  Picture picture = PictureFromPng(bytes);
+  if (picture == nullptr) throw PropertyError("the picture is not a valid PNG");
+  return picture;
+}
+
+PropertyTable ImageProperties() {
+  PropertyTable t;
+  t["Picture.PNG"] = [](Component& c, const Json& v, LayoutContext&) { As<Image>(c).SetPicture(PngPictureOf(v)); };
+  t["Center"] = [](Component& c, const Json& v, LayoutContext&) { As<Image>(c).SetCenter(Bool(v)); };
+  return With(ControlProperties(), t);
+}
+
 // The controls package expects "FROM_RESOURCE_ID" for pictures by id; nothing else
 // is supported.
 PropertySetter ResourceIdSource() {
@@ -481,6 +509,8 @@ PropertyTable ColorsProperties() {
 void RegisterStandardClasses(ClassRegistry& registry) {
   registry.Register("TPanel", {Make<Panel>(), PanelProperties()});
   registry.Register("TLabel", {Make<Label>(), LabelProperties()});
+  registry.Register("TEllipsisLabel", {Make<EllipsisLabel>(), LabelProperties()});
+  registry.Register("TImage", {Make<Image>(), ImageProperties()});
   registry.Register("THTMLabel", {Make<HtmlLabel>(), HtmlLabelProperties()});
   registry.Register("TComboBox", {Make<ComboBox>(), ComboBoxProperties()});
   registry.Register("TAdvComboBox", {Make<AdvComboBox>(), ComboBoxProperties()});

@@ -128,6 +128,53 @@ TEST(Layouts, CombosAndMenusTakeTheirItems) {
   EXPECT_NE(nullptr, frame.FindComponent(L"Salir")) << "items belong to the menu's owner";
 }
 
+// A picture kept in the layout draws from the layout's bytes alone, at the control's
+// corner or centred, cut at the control's edges.
+TEST(Layouts, AnImageShowsThePictureItsLayoutHolds) {
+  sim::ScopedSimPlatform sim;
+  const std::string text =
+      "{\"class\": \"TFrame\", \"Width\": 40, \"Height\": 20, \"children\": [\n"
+      " {\"class\": \"TImage\", \"name\": \"Corner\", \"Width\": 10, \"Height\": 10,\n"
+      "  \"Picture\": {\"PNG\": \"%PNG%\"}},\n"
+      " {\"class\": \"TImage\", \"name\": \"Middle\", \"Left\": 20, \"Width\": 10, \"Height\": 9,\n"
+      "  \"Center\": true, \"Picture\": {\"PNG\": \"%PNG%\"}}]}";
+  const std::string png = "89504E470D0A1A0A0000000D4948445200000002000000010806000000F4227F8A0000000E49444154789C63F8CFC00042FF010FF903FD851199760000000049454E44AE426082";
+  std::string layout = text;
+  for (std::size_t at; (at = layout.find("%PNG%")) != std::string::npos;) layout.replace(at, 5, png);
+  test::LayoutFrame frame(L"TFrame", 0);
+  ui::LoadLayout({"inline.json", layout.c_str(), layout.size()}, frame, nullptr);
+  sim->Show(frame.Handle());
+  sim->PaintPending();
+
+  std::vector<const sim::DisplayItem*> pictures;
+  for (const sim::DisplayItem& item : sim->DisplayList(frame.Handle()))
+    if (item.kind == sim::DisplayItem::Kind::Picture) pictures.push_back(&item);
+  ASSERT_EQ(2u, pictures.size());
+  const platform::Bitmap& bitmap = *pictures[0]->bitmap;
+  ASSERT_EQ(2, bitmap.width);
+  ASSERT_EQ(1, bitmap.height);
+  EXPECT_EQ((platform::Rect{0, 0, 2, 1}), pictures[0]->rect);
+  EXPECT_EQ((platform::Rect{24, 4, 26, 5}), pictures[1]->rect);
+  EXPECT_EQ((platform::Rect{20, 0, 30, 9}), pictures[1]->clip);
+}
+
+TEST(Layouts, AnEllipsisLabelKeepsItsSizeAndCutsTheEnd) {
+  sim::ScopedSimPlatform sim;
+  const char text[] = "{\"class\": \"TFrame\", \"children\": [\n"
+                      " {\"class\": \"TEllipsisLabel\", \"name\": \"E\", \"Width\": 30, \"Height\": 14,\n"
+                      "  \"Caption\": \"a caption far wider than thirty pixels\"},\n"
+                      " {\"class\": \"TEllipsisLabel\", \"name\": \"P\", \"EllipsisPosition\": \"epPathEllipsis\"}]}";
+  test::LayoutFrame frame(L"TFrame", 0);
+  ui::LoadLayout({"inline.json", text, std::strlen(text)}, frame, nullptr);
+  auto* end = frame.Find<ui::Label>(L"E");
+  ASSERT_NE(nullptr, end);
+  EXPECT_EQ(L"TEllipsisLabel", end->ClassName());
+  EXPECT_EQ(ui::EllipsisPosition::End, end->Ellipsis());
+  EXPECT_FALSE(end->AutoSize());
+  EXPECT_EQ((platform::Rect{0, 0, 30, 14}), end->BoundsRect()) << "the caption does not widen it";
+  EXPECT_EQ(ui::EllipsisPosition::Path, frame.Find<ui::Label>(L"P")->Ellipsis());
+}
+
 struct ErrorCase {
   const char* what;
   const char* text;
@@ -195,6 +242,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unknown menu item property",
                   "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TPopupMenu\",\n  \"Items\": [{\"Caption\": \"A\", \"Checked\": true}]}]}",
                   3, "a menu item has no property Checked"},
+        ErrorCase{"picture bytes that are not hexadecimal",
+                  "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TImage\",\n  \"Picture\": {\"PNG\": \"89PNG!\"}}]}",
+                  3, "Picture.PNG: the picture's bytes are not hexadecimal"},
+        ErrorCase{"picture bytes cut in the middle of a byte",
+                  "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TImage\",\n  \"Picture\": {\"PNG\": \"89504\"}}]}",
+                  3, "the picture's hexadecimal bytes are cut short"},
+        ErrorCase{"picture that is no PNG",
+                  "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TImage\",\n  \"Picture\": {\"PNG\": \"89504E470D0A1A0A00\"}}]}",
+                  3, "the picture is not a valid PNG"},
+        ErrorCase{"picture of another format",
+                  "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TImage\",\n  \"Picture\": {\"BMP\": \"424D\"}}]}",
+                  3, "unknown property Picture.BMP of TImage"},
         ErrorCase{"control in a component",
                   "{\"class\": \"TfrTest\", \"inherits\": \"TFrame\", \"children\": [\n {\"class\": \"TTimer\", \"children\": [\n  {\"class\": \"TLabel\"}]}]}",
                   3, "a control inside a component that is not one"}));
