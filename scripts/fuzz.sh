@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for SECONDS (default 600) on its corpus, with the whole
-# library built for coverage and under AddressSanitizer and UBSan (clang's libFuzzer,
-# the `fuzz` preset), and prints per target the executions, the coverage reached and
-# the findings. New inputs go to build/fuzz/corpus/<target> (the seeds in
-# tests/fuzz/corpus/ stay as they are); findings to build/fuzz/findings/<target>/.
+# scripts/fuzz.sh [SECONDS] [TARGET...]
+# Runs every fuzz target (or the ones named) for SECONDS (default 600) on its
+# corpus, with the whole library built for coverage and under AddressSanitizer and
+# UBSan (clang's libFuzzer, the `fuzz` preset), and prints per target the
+# executions, the coverage reached and the findings. New inputs go to
+# build/fuzz/corpus/<target> (the seeds in tests/fuzz/corpus/ stay as they are);
+# findings to build/fuzz/findings/<target>/.
 # Add an input that found something to the target's seeds once it is fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+shift $(( $# > 0 ? 1 : 0 ))
 
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target kxua_fuzz
 
-targets=$(cd tests/fuzz/corpus && ls)
+targets=${*:-$(cd tests/fuzz/corpus && ls)}
+for target in $targets; do
+  [ -d "tests/fuzz/corpus/$target" ] || { echo "fuzz: no target named $target" >&2; exit 2; }
+done
 found=0
 printf '%-22s %12s %8s %8s  %s\n' target executions edges features findings
 for target in $targets; do
