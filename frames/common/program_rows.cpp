@@ -35,9 +35,9 @@ void ShowProgramRows(const ui::Component& frame, FrameTexts& texts, IUINotificat
 
   const PathParts path = SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText)));
   ShowValue(find(L"Text2Value"), path.fileName, path.fileName);
-  // The folder is outside input: it fills the link and nothing else.
-  const std::wstring link = FillTemplate(L"<a href=\"#\">%s</a>", {path.folder});
-  ShowValue(find(L"Text3Value"), link, StripMarkup(link));
+  // The folder is outside input: it fills the link and shows as it stands.
+  const std::wstring link = FillTemplate(L"<a href=\"#\">%s</a>", {EscapeMarkup(path.folder)});
+  ShowValue(find(L"Text3Value"), link, path.folder);
   const std::wstring publisher = ReadText(&notification, key::Publisher, kLongText);
   ShowValue(find(L"Text4Value"), publisher, publisher);
   const std::wstring starter = ToWin32Path(ReadText(&notification, key::ExecutedBy, kLongText));

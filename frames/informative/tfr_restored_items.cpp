@@ -35,7 +35,8 @@ void TfrRestoredItems::Fill(IUINotification& notification) {
   // hint holds it whole.
   auto* mainText = Find<ui::HtmlLabel>(L"lbMainText");
   const std::wstring shownName = FitTextToWidth(appName, mainText->Font(), mainText->Width());
-  mainText->SetHTMLText(FillPositional(mainTemplate_, {shownName}));
+  // The name is outside input: it shows as it stands, never as markup.
+  mainText->SetHTMLText(FillPositional(mainTemplate_, {EscapeMarkup(shownName)}));
   mainText->SetHint(shownName != appName ? appName : std::wstring());
   mainText->SetShowHint(shownName != appName);
   // The folder the item went back to; a path without one shows whole.

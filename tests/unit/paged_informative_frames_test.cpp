@@ -232,7 +232,7 @@ TEST_F(PagedInformativeTest, RestoredItemsPageWithTheirOwnNamesAndFolders) {
   EXPECT_EQ(L"<b>Viewer.exe</b> was judged harmless.", MainHtml()) << "the template is filled anew";
   EXPECT_EQ(L"d:\\tools", Caption(L"lbPath"));
   Key(kKeyRight);
-  EXPECT_EQ(L"<b>100% <tool></b> was judged harmless.", MainHtml());
+  EXPECT_EQ(L"<b>100% &lt;tool&gt;</b> was judged harmless.", MainHtml()) << "a name is never markup";
   EXPECT_EQ(L"e:", Caption(L"lbPath"));
   EXPECT_EQ(L"3 of 3", Caption(L"lbNumElements"));
   Key(kKeyRight);

@@ -278,6 +278,14 @@ TEST_F(NeedReboot2Test, ShowsTheProgramsRowsWithTheirValuesWholeInTheHints) {
   EXPECT_EQ(3173, Get<ui::KXUAPaintBoxPngLux>(L"MainIcon").ResourceID());
 }
 
+TEST_F(NeedReboot2Test, AFolderNameShowsAsItStandsNeverAsMarkup) {
+  auto notice = Program();
+  notice->SetText(key::Path, L"\\??\\D:\\Tom & Jerry <b>\\tool.exe");
+  Make(ListAlerts, alerts_form::TfNeedReboot2, {notice});
+  EXPECT_EQ(L"<a href=\"#\">D:\\Tom &amp; Jerry &lt;b&gt;</a>", Get<ui::HtmlLabel>(L"Text3Value").HTMLText());
+  EXPECT_EQ(L"D:\\Tom & Jerry <b>", Get(L"Text3Value").Hint());
+}
+
 TEST_F(NeedReboot2Test, TheIconIsTheOneTheNotificationNames) {
   auto notice = Program();
   notice->SetNumber(key::MainIconID, 3146);
