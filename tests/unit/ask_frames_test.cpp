@@ -12,7 +12,7 @@
 #include "run_fixture.h"
 #include "testbed/product.h"
 #include "testbed/resources.h"
-#include "tests/unit/frame_test_host.h"
+#include "tests/unit/frame_fixture.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
 #include "ui/kxua_controls.h"
@@ -22,90 +22,49 @@ namespace {
 
 using testbed::RecordedValue;
 
-class AskTest : public ::testing::Test {
+class AskTest : public test::FrameFixture {
  protected:
   AskTest() {
     RegisterAskFrames(registry);
-    for (const auto& [id, text] : std::map<std::wstring, std::wstring>{
-             {L"IDS_FW_TITLE", L"<P align=\"center\"><b>%1%</b> wants to reach the Internet</P>"},
-             {L"IDS_LOCAL_PORT", L"Local port:"},
-             {L"IDS_RISK", L"Risk:"},
-             {L"Permitir", L"Allow"},
-             {L"Denegar", L"Deny"},
-             {L"Ubicación:", L"Location:"},
-             {L"IP remota:", L"Remote IP:"},
-             {L"IDS_DATA_TITLE", L"Unauthorised access by %s"},
-             {L"MALWARE_TYPE_7", L"ransomware"},
-             {L"Neutralizar", L"Neutralize"},
-             {L"Excluir", L"Exclude"},
-             {L"IDS_FOLDER_TITLE", L"%1% wants your data"},
-             {L"IDS_FOLDER_TEXT", L"<a href=\"#\">%1%</a> wants to open:"},
-             {L"IDS_FOLDER_TARGET", L"<a href=\"#\">%1%</a>"},
-             {L"IDS_ALLOW", L"Let it in"},
-             {L"IDS_BLOCK", L"Keep it out"},
-             {L"IDS_UF_TITLE", L"Untrusted file blocked"},
-             {L"IDS_UF_QUESTION", L"Do you need this file for your daily work?"},
-             {L"IDS_UF_NAME", L"Program name:"},
-             {L"IDS_UF_FOLDER", L"Program path:"},
-             {L"IDS_UF_PUBLISHER", L"Publisher:"},
-             {L"IDS_UF_STARTED", L"Run by:"},
-             {L"IDS_YES", L"Yes"},
-             {L"IDS_NO", L"No"},
-             {L"IDS_AC_TITLE", L"Unknown program"},
-             {L"IDS_AC_TEXT", L"<a href=\"#\"><b>%1%</b></a> is unknown and tries to run."},
-             {L"IDS_AC_MORE", L"<a href=\"#\">More about this alert</a>"},
-             {L"IDS_AC_ALLOW", L"Let it run"},
-             {L"IDS_AC_DENY", L"Stop it"},
-             {L"IDS_ACD_TITLE", L"program blocked"},
-             {L"IDS_ACD_TITLE_PLURAL", L"programs blocked"},
-             {L"IDS_ACD_TEXT", L"<a href=\"#\">%s</a> tried to run and was blocked."},
-             {L"IDS_ACD_COUNTER", L"%1% of %2%"}})
-      product.Texts().Add(id, text);
+    AddTexts({{L"IDS_FW_TITLE", L"<P align=\"center\"><b>%1%</b> wants to reach the Internet</P>"},
+              {L"IDS_LOCAL_PORT", L"Local port:"},
+              {L"IDS_RISK", L"Risk:"},
+              {L"Permitir", L"Allow"},
+              {L"Denegar", L"Deny"},
+              {L"Ubicación:", L"Location:"},
+              {L"IP remota:", L"Remote IP:"},
+              {L"IDS_DATA_TITLE", L"Unauthorised access by %s"},
+              {L"MALWARE_TYPE_7", L"ransomware"},
+              {L"Neutralizar", L"Neutralize"},
+              {L"Excluir", L"Exclude"},
+              {L"IDS_FOLDER_TITLE", L"%1% wants your data"},
+              {L"IDS_FOLDER_TEXT", L"<a href=\"#\">%1%</a> wants to open:"},
+              {L"IDS_FOLDER_TARGET", L"<a href=\"#\">%1%</a>"},
+              {L"IDS_ALLOW", L"Let it in"},
+              {L"IDS_BLOCK", L"Keep it out"},
+              {L"IDS_UF_TITLE", L"Untrusted file blocked"},
+              {L"IDS_UF_QUESTION", L"Do you need this file for your daily work?"},
+              {L"IDS_UF_NAME", L"Program name:"},
+              {L"IDS_UF_FOLDER", L"Program path:"},
+              {L"IDS_UF_PUBLISHER", L"Publisher:"},
+              {L"IDS_UF_STARTED", L"Run by:"},
+              {L"IDS_YES", L"Yes"},
+              {L"IDS_NO", L"No"},
+              {L"IDS_AC_TITLE", L"Unknown program"},
+              {L"IDS_AC_TEXT", L"<a href=\"#\"><b>%1%</b></a> is unknown and tries to run."},
+              {L"IDS_AC_MORE", L"<a href=\"#\">More about this alert</a>"},
+              {L"IDS_AC_ALLOW", L"Let it run"},
+              {L"IDS_AC_DENY", L"Stop it"},
+              {L"IDS_ACD_TITLE", L"program blocked"},
+              {L"IDS_ACD_TITLE_PLURAL", L"programs blocked"},
+              {L"IDS_ACD_TEXT", L"<a href=\"#\">%s</a> tried to run and was blocked."},
+              {L"IDS_ACD_COUNTER", L"%1% of %2%"}});
   }
 
-  // The frame of `formType` in `list`, made as the host makes it, filled and shown.
-  AlertFrame& Make(std::int32_t list, std::int32_t formType,
-                   std::shared_ptr<testbed::Notification> notification,
-                   IZYMApplicationContext* context = nullptr) {
-    sources.push_back(std::make_unique<testbed::AlertSource>(std::move(notification)));
-    testbed::AlertSource& source = *sources.back();
-    FrameFactory factory = registry.Find(list, formType);
-    if (factory == nullptr) throw std::runtime_error("no frame");
-    frame = factory({&host, &source, source.Item(0), context != nullptr ? context : product.Context()});
-    frame->InitAlert();
-    sim->Show(frame->Handle());
-    return *frame;
-  }
   AlertFrame& MakeAlert(std::int32_t formType, std::shared_ptr<testbed::Notification> notification,
                         IZYMApplicationContext* context = nullptr) {
     return Make(ListAlerts, formType, std::move(notification), context);
   }
-  template <typename T = ui::Control>
-  T& Get(const wchar_t* name) {
-    return test::Get<T>(*frame, name);
-  }
-  const std::wstring& Caption(const wchar_t* name) { return Get(name).Caption(); }
-  const std::wstring& Html(const wchar_t* name) { return Get<ui::HtmlLabel>(name).HTMLText(); }
-  int Picture(const wchar_t* name) { return Get<ui::KXUAPaintBoxPngLux>(name).ResourceID(); }
-  void Click(const wchar_t* name) {
-    ui::Control& control = Get(name);
-    const platform::Point origin = control.OriginInWindow();
-    sim->Click(frame->Handle(), origin.x + control.Width() / 2, origin.y + control.Height() / 2);
-    sim->RunFor(0);
-  }
-  std::vector<testbed::ActionManager::Request> Requests() { return product.Actions().Requests(); }
-  void RegisterAction(const std::wstring& name) {
-    auto* object = new testbed::ActionObject(name);
-    product.Context()->Register(name, object);
-    object->Release();
-  }
-
-  sim::ScopedSimPlatform sim;
-  testbed::Product product;
-  test::FrameTestHost host;
-  std::vector<std::unique_ptr<testbed::AlertSource>> sources;  // one per frame made
-  FrameRegistry registry;
-  std::unique_ptr<AlertFrame> frame;
 };
 
 // A context with no services: no translator, no action manager.

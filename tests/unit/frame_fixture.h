@@ -16,6 +16,8 @@
 #include "testbed/product.h"
 #include "tests/unit/frame_test_host.h"
 #include "tests/unit/ui_test_support.h"
+#include "ui/html_label.h"
+#include "ui/kxua_controls.h"
 
 namespace kxua::test {
 
@@ -39,11 +41,19 @@ class FrameFixture : public ::testing::Test {
     sim->Show(frame->Handle());
     return *frame;
   }
+  AlertFrame& Make(std::int32_t list, std::int32_t formType, std::shared_ptr<testbed::Notification> notification,
+                   IZYMApplicationContext* context = nullptr) {
+    return Make(list, formType, std::vector<std::shared_ptr<testbed::Notification>>{std::move(notification)},
+                context);
+  }
   template <typename T = ui::Control>
   T& Get(const wchar_t* name) {
     return test::Get<T>(*frame, name);
   }
   const std::wstring& Caption(const wchar_t* name) { return Get(name).Caption(); }
+  const std::wstring& Html(const wchar_t* name) { return Get<ui::HtmlLabel>(name).HTMLText(); }
+  int Picture(const wchar_t* name) { return Get<ui::KXUAPaintBoxPngLux>(name).ResourceID(); }
+  std::vector<testbed::ActionManager::Request> Requests() { return product.Actions().Requests(); }
   void Click(const wchar_t* name) {
     ui::Control& control = Get(name);
     const platform::Point origin = control.OriginInWindow();

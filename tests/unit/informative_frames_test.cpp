@@ -9,7 +9,7 @@
 #include "run_fixture.h"
 #include "testbed/product.h"
 #include "testbed/resources.h"
-#include "tests/unit/frame_test_host.h"
+#include "tests/unit/frame_fixture.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
 #include "ui/kxua_controls.h"
@@ -19,23 +19,21 @@ namespace {
 
 using testbed::RecordedValue;
 
-class InformativeTest : public ::testing::Test {
+class InformativeTest : public test::FrameFixture {
  protected:
   InformativeTest() {
     RegisterInformativeFrames(registry);
-    for (const auto& [id, text] : std::map<std::wstring, std::wstring>{
-             {L"IDS_TITLE", L"Your protection has new features"},
-             {L"IDS_TEXT", L"Find out what the latest version brings."},
-             {L"IDS_BUTTON", L"Find out more"},
-             {L"IDS_ERROR_TEXT", L"Check your <b>Internet connection</b>."},
-             {L"IDS_RESTART", L"Restart now"},
-             {L"IDS_SIGNATURES", L"Virus and other threat identifier file"},
-             {L"IDS_PROTECTION", L"Protection settings"},
-             {L"IDS_CLEANUP_TEXT", L"Task <b>%s</b> freed %s."},
-             {L"Detalles", L"Details"},
-             {L"Ocultar", L"Hide"},
-             {L"MB", L"MB"}})
-      product.Texts().Add(id, text);
+    AddTexts({{L"IDS_TITLE", L"Your protection has new features"},
+              {L"IDS_TEXT", L"Find out what the latest version brings."},
+              {L"IDS_BUTTON", L"Find out more"},
+              {L"IDS_ERROR_TEXT", L"Check your <b>Internet connection</b>."},
+              {L"IDS_RESTART", L"Restart now"},
+              {L"IDS_SIGNATURES", L"Virus and other threat identifier file"},
+              {L"IDS_PROTECTION", L"Protection settings"},
+              {L"IDS_CLEANUP_TEXT", L"Task <b>%s</b> freed %s."},
+              {L"Detalles", L"Details"},
+              {L"Ocultar", L"Hide"},
+              {L"MB", L"MB"}});
   }
 
   std::shared_ptr<testbed::Notification> Notice() {
@@ -43,42 +41,6 @@ class InformativeTest : public ::testing::Test {
     notification->SetText(key::TitleText, L"IDS_TITLE").SetText(key::MainText, L"IDS_TEXT");
     return notification;
   }
-  // The frame of `formType` in `list`, made as the host makes it, filled and shown.
-  AlertFrame& Make(std::int32_t list, std::int32_t formType,
-                   std::shared_ptr<testbed::Notification> notification,
-                   IZYMApplicationContext* context = nullptr) {
-    sources.push_back(std::make_unique<testbed::AlertSource>(std::move(notification)));
-    testbed::AlertSource& source = *sources.back();
-    FrameFactory factory = registry.Find(list, formType);
-    if (factory == nullptr) throw std::runtime_error("no frame");
-    frame = factory({&host, &source, source.Item(0), context != nullptr ? context : product.Context()});
-    frame->InitAlert();
-    sim->Show(frame->Handle());
-    return *frame;
-  }
-  template <typename T = ui::Control>
-  T& Get(const wchar_t* name) {
-    return test::Get<T>(*frame, name);
-  }
-  const std::wstring& Caption(const wchar_t* name) { return Get(name).Caption(); }
-  void Click(const wchar_t* name) {
-    ui::Control& control = Get(name);
-    const platform::Point origin = control.OriginInWindow();
-    sim->Click(frame->Handle(), origin.x + control.Width() / 2, origin.y + control.Height() / 2);
-    sim->RunFor(0);
-  }
-  void RegisterAction(const std::wstring& name) {
-    auto* object = new testbed::ActionObject(name);
-    product.Context()->Register(name, object);
-    object->Release();
-  }
-
-  sim::ScopedSimPlatform sim;
-  testbed::Product product;
-  test::FrameTestHost host;
-  std::vector<std::unique_ptr<testbed::AlertSource>> sources;  // one per frame made
-  FrameRegistry registry;
-  std::unique_ptr<AlertFrame> frame;
 };
 
 TEST_F(InformativeTest, EachFrameIsRegisteredForItsFormTypesInItsLists) {
