@@ -17,6 +17,7 @@ inline constexpr std::size_t kText = 260;
 inline constexpr std::size_t kLongText = 520;
 inline constexpr std::size_t kPathText = 1040;
 inline constexpr std::size_t kUrlText = 2048;
+inline constexpr std::size_t kDetectionPathText = 2080;  // a detected file's path, a blocked address
 
 // The value cut to `capacity - 1` characters, as it would stand in a buffer of
 // `capacity` characters. A null notification gives the default.

@@ -358,6 +358,8 @@ class Files {
   // The whole content of the file at `path` (a Windows path; "\" separates folders);
   // nothing when it is missing, unreadable or larger than kLargestFile.
   virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) = 0;
+  // Whether `path` names an existing file or folder.
+  virtual bool PathExists(const std::wstring& path) = 0;
 
  protected:
   ~Files() = default;

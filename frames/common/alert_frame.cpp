@@ -215,7 +215,9 @@ void AlertFrame::InitAlert() {
 }
 
 void AlertFrame::RefreshAlerts() {
+  const std::uint32_t old = count_;
   UpdateCounter();
+  if (count_ != old) CountChanged();
   // Restarted only when it runs: a toast paused under the mouse stays paused, and
   // one that asked to close does not ask again.
   if (TimerRunning()) {
@@ -363,7 +365,11 @@ void AlertFrame::FitHostHeight() {
   if (host_ != nullptr) host_->FitHeight(Height());
 }
 
-void AlertFrame::PostFit() { PostMessage(kMsgFitPosted); }
+void AlertFrame::PostFit() {
+  if (fitting_ || fitPosted_ || !HandleAllocated()) return;
+  fitPosted_ = true;
+  PostMessage(kMsgFitPosted);
+}
 
 void AlertFrame::RunPostedFit() {
   if (!built_ || fitting_ || host_ == nullptr) return;
@@ -404,6 +410,7 @@ std::intptr_t AlertFrame::WndProc(const platform::Message& message) {
     return 0;
   }
   if (message.id == kMsgFitPosted) {
+    fitPosted_ = false;
     RunPostedFit();
     return 0;
   }

@@ -156,6 +156,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   virtual bool ArrowKeysPage() const { return false; }
   // The fill routine: shows `notification`, the one on screen from now on.
   virtual void Fill(IUINotification& notification) {}
+  // Called when a refresh found a different number of notifications, after the
+  // counter shows it: a frame whose texts carry the count fills them again.
+  virtual void CountChanged() {}
   // A key press the host forwarded: by default the arrow keys page like the arrow
   // buttons, while the arrow of that way is enabled, in frames whose keys page.
   virtual void KeyPressed(std::uintptr_t virtualKey);
@@ -199,8 +202,12 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   void FitHostHeight();
   // Fits later, once the messages already queued are handled: posts the frame the
   // message 1424, on which FitPosted runs. An auto-sized frame asks for it from its
-  // resize handlers, so that it fits once its panels have settled.
+  // resize handlers, so that it fits once its panels have settled. A burst of
+  // resizes posts one message, and the resizes the fit itself makes post none.
   void PostFit();
+  // Runs the deferred fit at once: a frame that fills itself fits before the host
+  // shows it, so no intermediate height reaches the screen.
+  void FitNow() { RunPostedFit(); }
   // The deferred fit, run with the frame's own automatic sizing off and its resize
   // handlers idle, so they do not fight the heights it sets. By default the host
   // takes the frame's height.
@@ -241,6 +248,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   std::uint32_t findControlMessage_;  // tools ask it where a control is
   bool built_ = false;                // the layout is in and the frame set up
   bool fitting_ = false;              // a resize handler is running
+  bool fitPosted_ = false;            // the message 1424 is on its way
   bool detailsExpanded_ = false;
   bool answered_ = false;
   bool fades_ = true;

@@ -39,6 +39,11 @@ class PropertiesRequestScope {
 
 }  // namespace
 
+PropertiesOwner::~PropertiesOwner() {
+  *alive_ = false;
+  if (propertiesWindow != 0) platform::Get().SendMessage(propertiesWindow, platform::msg::Close, 0, 0);
+}
+
 void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notification,
                         PropertiesOwner& owner) {
   if (context == nullptr) return;

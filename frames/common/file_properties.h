@@ -30,7 +30,9 @@ class PropertiesOwner {
 
  protected:
   PropertiesOwner() = default;
-  ~PropertiesOwner() { *alive_ = false; }
+  // A dialog the frame raised goes with it, rather than staying over a toast that
+  // is no longer there.
+  ~PropertiesOwner();
 
  private:
   friend void ShowFileProperties(IZYMApplicationContext*, IUINotification*, PropertiesOwner&);

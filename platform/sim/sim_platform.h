@@ -268,6 +268,7 @@ class SimPlatform final : public platform::Platform {
   // "/" the same as "\\".
   void SetFile(const std::wstring& path, std::vector<std::uint8_t> content);
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) override;
+  bool PathExists(const std::wstring& path) override;
   // How many reads were asked for `path`, found or not.
   int FileReads(const std::wstring& path) const;
 

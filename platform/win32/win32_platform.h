@@ -129,6 +129,7 @@ class Win32Platform final : public platform::Platform {
 
   // --- Files ---------------------------------------------------------------------
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) override;
+  bool PathExists(const std::wstring& path) override;
 
  private:
   // Registers the window class on first use; 0 when the system refuses.
