@@ -41,6 +41,22 @@ namespace kxua::testbed {
 //   programs blocked            IDS_ALERT_APP_BLOCKED_TITLE, _TITLE_PLURAL, _TEXT (a template
 //                               for the program), IDS_ALERT_APP_CONTROL_MORE (Text2),
 //                               IDS_ALERT_COUNTER
+//   threats removed (toast)     IDS_ALERT_MALWARE_TOAST_TITLE, _TITLE_PLURAL (templates for the
+//                               count), _TEXT (Text1), IDS_ALERT_PROGRAM_NAME, _FOLDER,
+//                               _PUBLISHER, _STARTED_BY (Text2 to Text5), IDS_ALERT_COUNTER
+//   threat removed, neutralized IDS_ALERT_MALWARE_TITLE, _TITLE_PLURAL, IDS_ALERT_NEUTRALIZED_TITLE,
+//                               _TITLE_PLURAL, MALWARE_TYPE_0 to _3 (MWType), IDS_ALERT_COUNTER
+//   pages blocked               IDS_ALERT_PAGE_BLOCKED_TITLE, _TITLE_PLURAL, _REASON (Text1),
+//                               _REASON_TEXT (a template for the category, Text2), _ADDRESS
+//                               (Text3), URL_CATEGORY_NAME_1 to _4 and _NO_CATEGORIZED,
+//                               IDS_ALERT_COUNTER
+//   intrusions blocked          IDS_ALERT_IDS_TITLE, _REMOTE_IP (MainText), _REMOTE_PORT
+//                               (SecondaryText), IDS_ATTACK_TYPE_1 to _3 (AttackType); "Oculta"
+//   program blocked             IDS_ALERT_BLACKLIST_TITLE, _TEXT (Text1), IDS_ALERT_PROGRAM_NAME,
+//                               _FOLDER, _PUBLISHER, _STARTED_BY, IDS_ALERT_OK (Option1)
+//   exploit stopped             IDS_ALERT_EXPLOIT_TITLE, _TEXT (a template for the program,
+//                               Text1), _PROGRAM (Text2), IDS_ALERT_PROGRAM_FOLDER, _PUBLISHER,
+//                               IDS_ALERT_EXPLOIT_ADVICE (Text5), IDS_ALERT_OK (Option1)
 // The system toast that points to a single alert asks for its two lines by their
 // Spanish texts. Some ids are the design-time Spanish captions themselves, as in the
 // product.
@@ -165,6 +181,44 @@ const std::vector<ProductText>& ProductTexts() {
       {L"IDS_ALERT_APP_BLOCKED_TITLE_PLURAL", L"programs blocked", L"aplicaciones bloqueadas"},
       {L"IDS_ALERT_APP_BLOCKED_TEXT", L"<a href=\"#\">%s</a> tried to run and was blocked.",
        L"Se ha intentado ejecutar <a href=\"#\">%s</a> y ha sido bloqueado."},
+      // Detections.
+      {L"IDS_ALERT_MALWARE_TOAST_TITLE", L"%d threat removed", L"%d amenaza eliminada"},
+      {L"IDS_ALERT_MALWARE_TOAST_TITLE_PLURAL", L"%d threats removed", L"%d amenazas eliminadas"},
+      {L"IDS_ALERT_MALWARE_TOAST_TEXT", L"This program was removed before it could do any harm.",
+       L"Este programa se ha eliminado antes de que pudiera causar da\u00F1os."},
+      {L"IDS_ALERT_MALWARE_TITLE", L"threat removed", L"amenaza eliminada"},
+      {L"IDS_ALERT_MALWARE_TITLE_PLURAL", L"threats removed", L"amenazas eliminadas"},
+      {L"IDS_ALERT_NEUTRALIZED_TITLE", L"item neutralized", L"elemento neutralizado"},
+      {L"IDS_ALERT_NEUTRALIZED_TITLE_PLURAL", L"items neutralized", L"elementos neutralizados"},
+      {L"IDS_ALERT_PAGE_BLOCKED_TITLE", L"page blocked", L"p\u00E1gina bloqueada"},
+      {L"IDS_ALERT_PAGE_BLOCKED_TITLE_PLURAL", L"pages blocked", L"p\u00E1ginas bloqueadas"},
+      {L"IDS_ALERT_PAGE_BLOCKED_REASON", L"Reason:", L"Motivo:"},
+      {L"IDS_ALERT_PAGE_BLOCKED_REASON_TEXT", L"The page is in a category your administrator denies: %1%.",
+       L"La p\u00E1gina es de una categor\u00EDa denegada por el administrador: %1%."},
+      {L"IDS_ALERT_PAGE_BLOCKED_ADDRESS", L"Address:", L"URL:"},
+      {L"URL_CATEGORY_NAME_NO_CATEGORIZED", L"Uncategorized", L"Sin categor\u00EDa"},
+      {L"URL_CATEGORY_NAME_1", L"Games", L"Juegos"},
+      {L"URL_CATEGORY_NAME_2", L"Gambling", L"Apuestas"},
+      {L"URL_CATEGORY_NAME_3", L"Shopping & auctions", L"Compras y subastas"},
+      {L"URL_CATEGORY_NAME_4", L"Social networks", L"Redes sociales"},
+      {L"IDS_ALERT_IDS_TITLE", L"intrusion attempts blocked", L"intentos de intrusi\u00F3n bloqueados"},
+      {L"IDS_ALERT_IDS_REMOTE_IP", L"Remote IP:", L"IP remota:"},
+      {L"IDS_ALERT_IDS_REMOTE_PORT", L"Remote port:", L"Puerto remoto:"},
+      {L"IDS_ATTACK_TYPE_1", L"TCP port scan", L"Escaneo de puertos TCP"},
+      {L"IDS_ATTACK_TYPE_2", L"UDP flood", L"Inundaci\u00F3n UDP"},
+      {L"IDS_ATTACK_TYPE_3", L"Remote code execution attempt", L"Intento de ejecuci\u00F3n remota"},
+      {L"Oculta", L"Hidden", L"Oculta"},
+      {L"IDS_ALERT_OK", L"OK", L"Aceptar"},
+      {L"IDS_ALERT_BLACKLIST_TITLE", L"Program blocked", L"Programa bloqueado"},
+      {L"IDS_ALERT_BLACKLIST_TEXT",
+       L"Your security administrator has said that this program cannot be used on this computer.",
+       L"El administrador de seguridad ha indicado que este programa no se puede utilizar en este equipo."},
+      {L"IDS_ALERT_EXPLOIT_TITLE", L"Attack detected", L"Ataque detectado"},
+      {L"IDS_ALERT_EXPLOIT_TEXT", L"A program used a security flaw in <B>%s</B> to run on this computer.",
+       L"Un programa se ha aprovechado de un fallo de seguridad de <B>%s</B> para ejecutarse en este equipo."},
+      {L"IDS_ALERT_EXPLOIT_PROGRAM", L"Attacked program:", L"Programa atacado:"},
+      {L"IDS_ALERT_EXPLOIT_ADVICE", L"Close the attacked program or restart the computer.",
+       L"Cierre el programa atacado o reinicie el equipo."},
   };
   return texts;
 }

@@ -400,7 +400,9 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
                                    "TfrProgrammedForm", "TfrNeedReboot", "TfrFollowSteps",
                                    "TfNeedReboot2", "TfrDangerousOperation", "TfrRestoredItems",
                                    "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
-                                   "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied"}),
+                                   "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
+                                   "TfrmMalwareToast", "TfrmPageBlocked", "TfrIDS", "TfrnBlackList",
+                                   "TfrmExploit"}),
             frames);
   EXPECT_EQ(report["shown"].size(), pictures.size());
   EXPECT_TRUE(report["missedInput"].empty()) << report["missedInput"].dump();
@@ -422,8 +424,8 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
   std::map<int, nlohmann::json> responses;
   for (const auto& removal : report["removed"])
     for (const auto& alert : removal["notifications"]) responses[alert["alert"]] = alert["responses"];
-  ASSERT_EQ(23u, responses.size()) << report["removed"].dump();
-  for (int alert = 0; alert < 23; ++alert) {
+  ASSERT_EQ(30u, responses.size()) << report["removed"].dump();
+  for (int alert = 0; alert < 30; ++alert) {
     const auto expected = answered.find(alert);
     EXPECT_EQ(expected == answered.end() ? nlohmann::json::array() : expected->second, responses[alert])
         << "alert " << alert;
@@ -438,14 +440,20 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
   const nlohmann::json openRestored = {
       {"action", "OpenShellFolder"},
       {"argument", {{"type", VT_BSTR}, {"text", "C:\\Users\\Public\\Documents\\report.docx"}}}};
+  // The burst of detections paged right, right and left: the folder link acts on
+  // the second.
+  const nlohmann::json openDetected = {
+      {"action", "OpenShellFolder"},
+      {"argument", {{"type", VT_BSTR}, {"text", "C:\\Users\\Public\\Downloads\\invoice_2026.pdf.exe"}}}};
   // Informative notice, administrator's restart, cleanup; then the restart
-  // alert, the steps, the newer restart alert, the rule link, the restored item.
+  // alert, the steps, the newer restart alert, the rule link, the restored item,
+  // the detection's folder.
   EXPECT_EQ(nlohmann::json({extendedAction, restart, extendedAction, restartZero, extendedAction,
-                            restartZero, extendedAction, openRestored}),
+                            restartZero, extendedAction, openRestored, openDetected}),
             report["actions"]);
   int systemToasts = 0;
   for (const std::string call : report["modernToasts"]) systemToasts += call.rfind("toaster.Show", 0) == 0;
-  EXPECT_EQ(17, systemToasts) << "one for each single alert";
+  EXPECT_EQ(19, systemToasts) << "one for each single alert";
   EXPECT_EQ(0, report["result"]);
 }
 

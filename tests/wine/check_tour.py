@@ -16,13 +16,19 @@ TOUR_FRAMES = {"TfrGenericInformative", "TfrGenericError", "TfrAdministration",
                       "TfrSynchronization", "TfrSynchronizationRestart", "TfrProgrammedForm",
                       "TfrNeedReboot", "TfrFollowSteps", "TfNeedReboot2", "TfrDangerousOperation",
                       "TfrRestoredItems", "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
-                      "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied"}
+                      "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
+                      "TfrmMalwareToast", "TfrmPageBlocked", "TfrIDS", "TfrnBlackList", "TfrmExploit"}
 RESTART_FORM = 12
 # Firewall, ask-to-user, folder access, untrusted file, application control.
 ASK_FORMS = {2, 16, 17, 22, 20}
-# Restart needed, follow steps, newer restart needed, dangerous operation, restored items.
-SILENT_FORMS = {3, 6, 25, 11, 7}
+# Restart needed, follow steps, newer restart needed, dangerous operation, restored items,
+# blocked program, exploit.
+SILENT_FORMS = {3, 6, 25, 11, 7, 24, 23}
 RESTORED_ITEM = "C:\\Users\\Public\\Documents\\report.docx"
+MALWARE_TOAST_FORM = 26
+# The burst of detections is paged right, right and left with real keys before
+# its folder link is clicked: the link opens the second detection's folder.
+PAGED_DETECTION = "C:\\Users\\Public\\Downloads\\invoice_2026.pdf.exe"
 SHOW_TOAST = "toaster.Show(2F6DEE05-20A1-41C1-A7E1-56986F205EA2, 1, 0)"
 
 results = []
@@ -96,6 +102,13 @@ def main(argv):
           "each of the two restart-needed alerts asked to restart once")
     check(("OpenShellFolder", None, RESTORED_ITEM, None) in actions,
           "the restored item's button opened it in its folder")
+    check(("OpenShellFolder", None, PAGED_DETECTION, None) in actions,
+          "the burst of detections paged by the arrow keys, and the folder link of the one "
+          "shown reached the action manager: %s" % actions)
+    burst = {i for i, a in enumerate(alerts) if a["values"].get("FormType") == MALWARE_TOAST_FORM}
+    together = [{n["alert"] for n in r["notifications"]} for r in report["removed"]]
+    check(burst in together, "the burst of detections was removed together when its toast "
+          "closed: %s" % together)
 
     singles = sum(1 for a in alerts if a.get("list", "alerts") == "alerts")
     shows = sum(1 for call in report["modernToasts"] if call == SHOW_TOAST)
