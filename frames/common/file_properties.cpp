@@ -17,6 +17,17 @@ platform::WindowHandle FindOwnDialog(platform::Platform& system) {
   return 0;
 }
 
+// Closes `dialog` if it is still a dialog of this process: a handle the user's
+// closing freed may name another window by now.
+void CloseOwnDialog(platform::Platform& system, platform::WindowHandle dialog) {
+  const std::uint32_t process = system.ProcessId();
+  for (const platform::TopLevelWindow& window : system.TopLevelWindows())
+    if (window.handle == dialog && window.className == kDialogClassName && window.processId == process) {
+      system.SendMessage(dialog, platform::msg::Close, 0, 0);
+      return;
+    }
+}
+
 // Holds the picture disabled and the hourglass up for the length of a request, on
 // every way out of it; an owner freed meanwhile is left alone.
 class PropertiesRequestScope {
@@ -41,7 +52,7 @@ class PropertiesRequestScope {
 
 PropertiesOwner::~PropertiesOwner() {
   *alive_ = false;
-  if (propertiesWindow != 0) platform::Get().SendMessage(propertiesWindow, platform::msg::Close, 0, 0);
+  if (propertiesWindow != 0) CloseOwnDialog(platform::Get(), propertiesWindow);
 }
 
 void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notification,
@@ -51,7 +62,7 @@ void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notifi
   const std::shared_ptr<bool> alive = owner.alive_;
   PropertiesRequestScope scope(owner, alive);
   if (owner.propertiesWindow != 0) {
-    system.SendMessage(owner.propertiesWindow, platform::msg::Close, 0, 0);
+    CloseOwnDialog(system, owner.propertiesWindow);
     owner.propertiesWindow = 0;
   }
   system.SetCursor(platform::Cursor::HourGlass);

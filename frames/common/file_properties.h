@@ -24,8 +24,8 @@ class PropertiesOwner {
   // Disabled while a request runs, enabled again when it ends.
   virtual void EnablePropertiesPicture(bool enabled) = 0;
 
-  // 0 for none. Not watched: a dialog the user closed only gets a harmless close
-  // message at the next request.
+  // 0 for none. Not watched: it is closed at the next request and when the owner
+  // goes, if it is still a dialog of this process then.
   platform::WindowHandle propertiesWindow = 0;
 
  protected:

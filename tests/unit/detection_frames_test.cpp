@@ -479,6 +479,23 @@ TEST_F(DetectionFramesTest, TheFolderLinkAndThePropertiesDialogActOnTheShownProg
   EXPECT_FALSE(sim->IsWindow(dialog)) << "the dialog goes with the toast";
 }
 
+TEST_F(DetectionFramesTest, WhenTheAlertGoesOnlyAStillOpenDialogOfThisProcessIsClosed) {
+  const std::uint32_t process = kxua::sim::SimPlatform::kProcessId;
+  const struct {
+    const wchar_t* className;
+    std::uint32_t process;
+    bool closed;
+  } cases[] = {{kDialogClassName, process, true}, {L"Notepad", process, false}, {kDialogClassName, 4242, false}};
+  for (const auto& c : cases) {
+    Make(ListAlerts, alerts_form::TfrnBlackList, {Program()});
+    // The remembered handle may name another window once the user closed the dialog.
+    const platform::WindowHandle window = sim->AddExternalWindow(c.className, c.process);
+    dynamic_cast<PropertiesOwner&>(*frame).propertiesWindow = window;
+    frame.reset();
+    EXPECT_EQ(!c.closed, sim->IsWindow(window)) << c.className << " " << c.process;
+  }
+}
+
 TEST_F(DetectionFramesTest, TheMalwareToastBlendsThroughoutAndFadesAtTheEnd) {
   Make(ListNotifications, notifications_form::TfrmMalwareToast, {Program()});
   const kxua::sim::SimWindow& window = *sim->FindWindow(host.Handle());
