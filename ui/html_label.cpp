@@ -156,12 +156,8 @@ HtmlLayout HtmlLabel::LayOut(int width, int height, bool forSize) const {
       Line& line = lines.back();
       line.align = item.align;
       if (!line.fragments.empty() && SameLook(line.fragments.back(), font, color, item.style.anchor)) {
-        // Measured whole, as it is drawn: a run can be narrower than its words
-        // apart, and the next run starts where this one ends on the screen.
-        HtmlFragment& fragment = line.fragments.back();
-        fragment.text += piece;
-        fragment.rect.right = fragment.rect.left + Measure(font, fragment.text).width;
-        x = fragment.rect.right;
+        line.fragments.back().text += piece;
+        line.fragments.back().rect.right += w;
       } else {
         HtmlFragment fragment;
         fragment.text = piece;
@@ -170,8 +166,8 @@ HtmlLayout HtmlLabel::LayOut(int width, int height, bool forSize) const {
         fragment.color = color;
         fragment.anchor = item.style.anchor;
         line.fragments.push_back(std::move(fragment));
-        x += w;
       }
+      x += w;
       line.width = x;
     }
   }

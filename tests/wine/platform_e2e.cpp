@@ -114,6 +114,10 @@ void CheckDirectories() {
   Check(system.CurrentDirectory() == windows, "the current directory is read whole");
   Check(ToWin32Path(L"\\Device\\x") == windows.substr(0, 2) + L"\\Device\\x",
         "a device-relative path goes on the current drive");
+  Check(system.PathExists(windows) && system.PathExists(windows + L"\\notepad.exe"),
+        "an existing folder and file exist");
+  Check(!system.PathExists(windows + L"\\no such program.exe") && !system.PathExists(L""),
+        "a missing path and an empty one do not");
 }
 
 void CheckMessagePumping() {
@@ -155,6 +159,15 @@ void CheckPropertiesWait() {
   Check(one && actions->dialogs[0]->Closed(), "the next request closes the first dialog");
   Check(actions->dialogs.size() == 2 && OfThread(frame.propertiesWindow, *actions->dialogs[1]),
         "and remembers the second");
+
+  platform::WindowHandle remembered = 0;
+  {
+    PictureFrame leaving;
+    ShowFileProperties(context, &notification, leaving);
+    remembered = leaving.propertiesWindow;
+  }
+  Check(remembered != 0 && !IsWindow(reinterpret_cast<HWND>(remembered)),
+        "a dialog goes with the alert that raised it");
 
   context->Release();
   extended->Release();
