@@ -80,6 +80,8 @@ class DetectionFramesTest : public test::FrameFixture {
 };
 
 TEST_F(DetectionFramesTest, EachFrameIsRegisteredForItsListAndFormType) {
+  constexpr auto kPaging = AlertFrame::Kind::Paging;
+  constexpr auto kSingle = AlertFrame::Kind::Single;
   const struct {
     std::int32_t list, formType;
     const wchar_t* frame;
@@ -87,13 +89,14 @@ TEST_F(DetectionFramesTest, EachFrameIsRegisteredForItsListAndFormType) {
     int width;
     bool closesByItself;
   } cases[] = {
-      {ListNotifications, notifications_form::TfrGenericMalware, L"TfrGenericMalware", AlertFrame::Kind::Paging, 327, true},
-      {ListNotifications, notifications_form::TfrNeutralizedMalware, L"TfrNeutralizedMalware", AlertFrame::Kind::Paging, 327, true},
-      {ListNotifications, notifications_form::TfrmMalwareToast, L"TfrmMalwareToast", AlertFrame::Kind::Paging, 446, true},
-      {ListNotifications, notifications_form::TfrmPageBlocked, L"TfrmPageBlocked", AlertFrame::Kind::Paging, 320, true},
-      {ListNotifications, notifications_form::TfrIDS, L"TfrIDS", AlertFrame::Kind::Paging, 327, true},
-      {ListAlerts, alerts_form::TfrnBlackList, L"TfrnBlackList", AlertFrame::Kind::Single, 446, false},
-      {ListAlerts, alerts_form::TfrmExploit, L"TfrmExploit", AlertFrame::Kind::Single, 446, false},
+      {ListNotifications, notifications_form::TfrGenericMalware, L"TfrGenericMalware", kPaging, 327, true},
+      {ListNotifications, notifications_form::TfrNeutralizedMalware, L"TfrNeutralizedMalware", kPaging, 327,
+       true},
+      {ListNotifications, notifications_form::TfrmMalwareToast, L"TfrmMalwareToast", kPaging, 446, true},
+      {ListNotifications, notifications_form::TfrmPageBlocked, L"TfrmPageBlocked", kPaging, 320, true},
+      {ListNotifications, notifications_form::TfrIDS, L"TfrIDS", kPaging, 327, true},
+      {ListAlerts, alerts_form::TfrnBlackList, L"TfrnBlackList", kSingle, 446, false},
+      {ListAlerts, alerts_form::TfrmExploit, L"TfrmExploit", kSingle, 446, false},
   };
   for (const auto& c : cases) {
     FrameFactory factory = registry.Find(c.list, c.formType);
@@ -130,7 +133,8 @@ TEST_F(DetectionFramesTest, TheRiskLevelPicksItsPictureAndLevelsOffTheScaleTakeT
     int picture;
   } cases[] = {{std::nullopt, 500}, {0, 500}, {1, 500}, {3, 502}, {5, 504}, {6, 504}, {1000, 504}, {-4, 500}};
   for (const auto& c : cases)
-    for (std::int32_t form : {notifications_form::TfrGenericMalware, notifications_form::TfrNeutralizedMalware}) {
+    for (std::int32_t form :
+         {notifications_form::TfrGenericMalware, notifications_form::TfrNeutralizedMalware}) {
       auto notice = std::make_shared<Notification>();
       notice->SetText(key::Path, L"C:\\a.exe");
       if (c.level) notice->SetNumber(key::SAMPLE_NOTIFICATION_RISKLEVEL, *c.level);
@@ -198,7 +202,8 @@ TEST_F(DetectionFramesTest, TheNeutralizedCounterFormatIsTheNotificationsOwnWith
 // Paging while detections arrive.
 
 TEST_F(DetectionFramesTest, DetectionsArrivingWhileShownCountPageAndKeepTheToastOpen) {
-  const std::int32_t forms[] = {notifications_form::TfrGenericMalware, notifications_form::TfrNeutralizedMalware,
+  const std::int32_t forms[] = {notifications_form::TfrGenericMalware,
+                                notifications_form::TfrNeutralizedMalware,
                                 notifications_form::TfrmPageBlocked};
   for (std::int32_t form : forms) {
     SCOPED_TRACE(form);
@@ -462,7 +467,7 @@ TEST_F(DetectionFramesTest, TheFolderLinkAndThePropertiesDialogActOnTheShownProg
   ClickLink(L"Text3Value");
   // The shell's dialog comes up a little later, from another thread.
   platform::WindowHandle dialog = 0;
-  sim->At(sim->TickCount() + 60, [&] { dialog = sim->AddExternalWindow(kDialogClassName, kxua::sim::SimPlatform::kProcessId); });
+  sim->At(60, [&] { dialog = sim->AddExternalWindow(kDialogClassName, kxua::sim::SimPlatform::kProcessId); });
   Click(L"imgInfo");
   const auto requests = product.Actions().Requests();
   ASSERT_EQ(2u, requests.size());
@@ -485,7 +490,8 @@ TEST_F(DetectionFramesTest, WhenTheAlertGoesOnlyAStillOpenDialogOfThisProcessIsC
     const wchar_t* className;
     std::uint32_t process;
     bool closed;
-  } cases[] = {{kDialogClassName, process, true}, {L"Notepad", process, false}, {kDialogClassName, 4242, false}};
+  } cases[] = {
+      {kDialogClassName, process, true}, {L"Notepad", process, false}, {kDialogClassName, 4242, false}};
   for (const auto& c : cases) {
     Make(ListAlerts, alerts_form::TfrnBlackList, {Program()});
     // The remembered handle may name another window once the user closed the dialog.
@@ -571,7 +577,8 @@ TEST_F(DetectionFramesTest, WithoutATranslatorTheProgramFramesFillTheirDesignedT
   Make(ListNotifications, notifications_form::TfrmMalwareToast, {Program(), Program()}, bare);
   EXPECT_EQ(L"2 virus eliminados", Html(L"htmlProcessString"));
   Make(ListAlerts, alerts_form::TfrmExploit, {Program()}, bare);
-  EXPECT_EQ(L"Un programa se ha aprovechado de un fallo de seguridad de <B>tool.exe</B> para ejecutarse en este Equipo.",
+  EXPECT_EQ(L"Un programa se ha aprovechado de un fallo de seguridad de <B>tool.exe</B> para ejecutarse en "
+            L"este Equipo.",
             Html(L"Text1"));
   EXPECT_EQ(L"Aceptar", Caption(L"BtnOk"));
   EXPECT_EQ(L"Programa atacado:", Caption(L"Text2"));
