@@ -69,8 +69,6 @@ class DetectionFramesTest : public test::FrameFixture {
     sources.back()->Add(std::move(notice));
     frame->RefreshAlerts();
   }
-  const std::wstring& Html(const wchar_t* name) { return Get<ui::HtmlLabel>(name).HTMLText(); }
-  int Picture(const wchar_t* name) { return Get<ui::KXUAPaintBoxPngLux>(name).ResourceID(); }
   void ClickLink(const wchar_t* name) {
     ui::Control& link = Get(name);
     const platform::Point origin = link.OriginInWindow();
@@ -121,7 +119,7 @@ TEST_F(DetectionFramesTest, AGenericThreatShowsItsTypeRiskAndConvertedPath) {
   EXPECT_EQ(L"C:\\Users\\Public\\evil.exe", Get(L"lbPath").Hint());
   EXPECT_FALSE(Get(L"PanelDetails").Visible());
   Click(L"lbPath");
-  const auto requests = product.Actions().Requests();
+  const auto requests = Requests();
   ASSERT_EQ(1u, requests.size());
   EXPECT_EQ(L"OpenShellFolder", requests[0].action);
   EXPECT_EQ(RecordedValue::Text(L"C:\\Users\\Public\\evil.exe"), requests[0].argument);
@@ -149,13 +147,13 @@ TEST_F(DetectionFramesTest, AGenericThreatOfTypeWithoutFolderHasNoLink) {
   Make(ListNotifications, notifications_form::TfrGenericMalware, {notice});
   EXPECT_EQ(platform::Cursor::Arrow, Get(L"lbPath").GetCursor());
   Click(L"lbPath");
-  EXPECT_TRUE(product.Actions().Requests().empty());
+  EXPECT_TRUE(Requests().empty());
   // The next one on the page is a link again.
   Arrive(Threat());
   Key(kKeyRight);
   EXPECT_EQ(platform::Cursor::Hand, Get(L"lbPath").GetCursor());
   Click(L"lbPath");
-  EXPECT_EQ(1u, product.Actions().Requests().size());
+  EXPECT_EQ(1u, Requests().size());
 }
 
 TEST_F(DetectionFramesTest, ANeutralizedElementWordsItsTypeAsTheNotificationDoes) {
@@ -469,7 +467,7 @@ TEST_F(DetectionFramesTest, TheFolderLinkAndThePropertiesDialogActOnTheShownProg
   platform::WindowHandle dialog = 0;
   sim->At(60, [&] { dialog = sim->AddExternalWindow(kDialogClassName, kxua::sim::SimPlatform::kProcessId); });
   Click(L"imgInfo");
-  const auto requests = product.Actions().Requests();
+  const auto requests = Requests();
   ASSERT_EQ(2u, requests.size());
   EXPECT_EQ(L"OpenShellFolder", requests[0].action);
   EXPECT_EQ(RecordedValue::Text(L"E:\\Other\\other.exe"), requests[0].argument);
