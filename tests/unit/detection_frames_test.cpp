@@ -97,10 +97,8 @@ TEST_F(DetectionFramesTest, EachFrameIsRegisteredForItsListAndFormType) {
       {ListAlerts, alerts_form::TfrmExploit, L"TfrmExploit", kSingle, 446, false},
   };
   for (const auto& c : cases) {
-    FrameFactory factory = registry.Find(c.list, c.formType);
-    ASSERT_NE(nullptr, factory) << c.frame;
-    testbed::AlertSource empty;
-    std::unique_ptr<AlertFrame> made = factory({&host, &empty, nullptr, product.Context()});
+    std::unique_ptr<AlertFrame> made = MakeUnfilled(c.list, c.formType);
+    ASSERT_NE(nullptr, made) << c.frame;
     EXPECT_EQ(c.frame, made->ClassName());
     EXPECT_EQ(c.kind, made->FrameKind()) << c.frame;
     EXPECT_EQ(c.width, made->Width()) << c.frame;

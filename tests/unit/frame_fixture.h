@@ -46,6 +46,13 @@ class FrameFixture : public ::testing::Test {
     return Make(list, formType, std::vector<std::shared_ptr<testbed::Notification>>{std::move(notification)},
                 context);
   }
+  // The frame the registry makes for `formType` in `list` over an empty source, as
+  // the host makes it, unfilled; null when none is registered.
+  std::unique_ptr<AlertFrame> MakeUnfilled(std::int32_t list, std::int32_t formType) {
+    FrameFactory factory = registry.Find(list, formType);
+    if (factory == nullptr) return nullptr;
+    return factory({&host, &emptySource, nullptr, product.Context()});
+  }
   template <typename T = ui::Control>
   T& Get(const wchar_t* name) {
     return test::Get<T>(*frame, name);
@@ -70,6 +77,7 @@ class FrameFixture : public ::testing::Test {
   testbed::Product product;
   FrameTestHost host;
   std::vector<std::unique_ptr<testbed::AlertSource>> sources;  // one per frame made
+  testbed::AlertSource emptySource;
   FrameRegistry registry;
   std::unique_ptr<AlertFrame> frame;
 };
