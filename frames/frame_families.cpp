@@ -1,6 +1,7 @@
 #include "frames/frame_families.h"
 
 #include "frames/ask/ask_frames.h"
+#include "frames/campaign/campaign_frames.h"
 #include "frames/informative/informative_frames.h"
 #include "frames/reboot/reboot_frames.h"
 
@@ -13,6 +14,7 @@ FrameRegistry& Frames() {
     RegisterInformativeFrames(frames);
     RegisterRebootFrames(frames);
     RegisterAskFrames(frames);
+    RegisterCampaignFrames(frames);
     return frames;
   }();
   return registry;

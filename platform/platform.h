@@ -298,6 +298,10 @@ class System {
   // Shows in the shell's file browser the folder `path` names, or the folder holding
   // it when it names a file. False when the shell refused.
   virtual bool ShellOpenFolder(const std::wstring& path) = 0;
+  // Opens `target` (an address or a file) with the shell's "open" verb, shown
+  // normally: an address goes to the user's default browser. False when the shell
+  // refused.
+  virtual bool ShellOpen(const std::wstring& target) = 0;
 
  protected:
   ~System() = default;
@@ -358,6 +362,8 @@ class Files {
   // The whole content of the file at `path` (a Windows path; "\" separates folders);
   // nothing when it is missing, unreadable or larger than kLargestFile.
   virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) = 0;
+  // Whether a file or a folder is at `path`.
+  virtual bool Exists(const std::wstring& path) = 0;
 
  protected:
   ~Files() = default;
@@ -366,6 +372,7 @@ class Files {
 }  // namespace kxua::platform
 
 #include "platform/desktop.h"
+#include "platform/web_browser.h"
 
 namespace kxua::platform {
 
@@ -453,7 +460,8 @@ class Platform : public Windowing,
                  public System,
                  public Modules,
                  public Images,
-                 public Files {
+                 public Files,
+                 public WebBrowsers {
  public:
   virtual ~Platform() = default;
 };

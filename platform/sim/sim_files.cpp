@@ -23,6 +23,15 @@ std::optional<std::vector<std::uint8_t>> SimPlatform::ReadFile(const std::wstrin
   return it->second;
 }
 
+bool SimPlatform::Exists(const std::wstring& path) {
+  if (path.empty()) return false;
+  std::wstring key = FileKey(path);
+  if (files_.count(key) != 0) return true;
+  if (key.back() != L'\\') key += L'\\';
+  auto it = files_.lower_bound(key);
+  return it != files_.end() && it->first.compare(0, key.size(), key) == 0;
+}
+
 int SimPlatform::FileReads(const std::wstring& path) const {
   auto it = fileReads_.find(FileKey(path));
   return it == fileReads_.end() ? 0 : it->second;
