@@ -49,4 +49,8 @@ std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFile(const std::wstr
   return content;
 }
 
+bool Win32Platform::Exists(const std::wstring& path) {
+  return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace kxua::win32

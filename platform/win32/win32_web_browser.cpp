@@ -1,0 +1,679 @@
+// The system's WebBrowser control hosted in place in one of our windows: our client
+// site (with the in-place site and frame the control asks for, and a document host
+// handler of plain defaults), its DWebBrowserEvents2 sink, the web view's handler
+// put in front of each document's, and the document's style, body and mouse.
+#include <exdisp.h>
+#include <exdispid.h>
+#include <mshtmhst.h>
+#include <mshtml.h>
+#include <ocidl.h>
+
+#include <memory>
+
+#include "model/com_ptr.h"
+#include "platform/win32/win32_platform.h"
+
+namespace kxua {
+// The interfaces this file holds in ComPtr.
+#define KXUA_SYSTEM_INTERFACE(type) \
+  template <>                       \
+  struct InterfaceId<type> {        \
+    static constexpr GUID value = __uuidof(type); \
+  }
+KXUA_SYSTEM_INTERFACE(IOleObject);
+KXUA_SYSTEM_INTERFACE(IOleClientSite);
+KXUA_SYSTEM_INTERFACE(IOleInPlaceObject);
+KXUA_SYSTEM_INTERFACE(IWebBrowser2);
+KXUA_SYSTEM_INTERFACE(IConnectionPointContainer);
+KXUA_SYSTEM_INTERFACE(IConnectionPoint);
+KXUA_SYSTEM_INTERFACE(IDocHostUIHandler);
+KXUA_SYSTEM_INTERFACE(ICustomDoc);
+KXUA_SYSTEM_INTERFACE(IHTMLDocument2);
+KXUA_SYSTEM_INTERFACE(IHTMLDocument3);
+KXUA_SYSTEM_INTERFACE(IHTMLStyleSheetsCollection);
+KXUA_SYSTEM_INTERFACE(IHTMLStyleSheet);
+KXUA_SYSTEM_INTERFACE(IHTMLStyleElement);
+KXUA_SYSTEM_INTERFACE(IHTMLElement);
+KXUA_SYSTEM_INTERFACE(IHTMLElementCollection);
+KXUA_SYSTEM_INTERFACE(IHTMLDOMNode);
+KXUA_SYSTEM_INTERFACE(IHTMLBodyElement);
+KXUA_SYSTEM_INTERFACE(IHTMLWindow2);
+KXUA_SYSTEM_INTERFACE(IHTMLEventObj);
+#undef KXUA_SYSTEM_INTERFACE
+}  // namespace kxua
+
+namespace kxua::win32 {
+
+namespace {
+
+static_assert(sizeof(platform::DocHostUiInfo) == sizeof(DOCHOSTUIINFO) &&
+                  offsetof(platform::DocHostUiInfo, pchHostCss) == offsetof(DOCHOSTUIINFO, pchHostCss) &&
+                  offsetof(platform::DocHostUiInfo, pchHostNS) == offsetof(DOCHOSTUIINFO, pchHostNS),
+              "the portable host info is the system's");
+
+// What the document or browser offers, quietly empty when it does not: the browser
+// decides what it supports, and none of it is a fault of ours.
+template <class T, class U>
+ComPtr<T> Query(U* source) {
+  T* result = nullptr;
+  if (source != nullptr && SUCCEEDED(source->QueryInterface(IidOf<T>(), reinterpret_cast<void**>(&result))))
+    return ComPtr<T>::Adopt(result);
+  return {};
+}
+
+class BString {
+ public:
+  explicit BString(const std::wstring& text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+  BString() = default;
+  ~BString() { SysFreeString(text_); }
+  BString(const BString&) = delete;
+  BString& operator=(const BString&) = delete;
+  BSTR Get() const { return text_; }
+  BSTR* Receive() { return &text_; }
+  std::wstring Text() const { return text_ != nullptr ? std::wstring(text_, SysStringLen(text_)) : std::wstring(); }
+
+ private:
+  BSTR text_ = nullptr;
+};
+
+// The text of an event argument that may come by reference.
+std::wstring TextOf(const VARIANT& value) {
+  const VARIANT* v = value.vt == (VT_VARIANT | VT_BYREF) ? value.pvarVal : &value;
+  if (v == nullptr) return {};
+  if (v->vt == VT_BSTR && v->bstrVal != nullptr) return std::wstring(v->bstrVal, SysStringLen(v->bstrVal));
+  return {};
+}
+
+VARIANT_BOOL* CancelOf(const VARIANT& value) {
+  return value.vt == (VT_BOOL | VT_BYREF) ? value.pboolVal : nullptr;
+}
+
+// The reference counting every object here shares.
+class RefCounted {
+ protected:
+  virtual ~RefCounted() = default;
+  ULONG AddReference() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+  ULONG ReleaseReference() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+  }
+
+ private:
+  LONG references_ = 1;
+};
+
+#define KXUA_REFCOUNTED                                                 \
+  ULONG STDMETHODCALLTYPE AddRef() override { return AddReference(); } \
+  ULONG STDMETHODCALLTYPE Release() override { return ReleaseReference(); }
+
+// The previous handler of a document, as the web view's rules see it.
+class Previous final : public platform::PreviousUiHandler {
+ public:
+  explicit Previous(IDocHostUIHandler* handler) : handler_(handler) {}
+  HRESULT TranslateAccelerator(const platform::Message& message) override {
+    MSG native{reinterpret_cast<HWND>(message.window), message.id, message.wParam, message.lParam, 0, {}};
+    return handler_->TranslateAccelerator(&native, nullptr, 0);
+  }
+  HRESULT GetExternal(IDispatch** external) override { return handler_->GetExternal(external); }
+
+ private:
+  IDocHostUIHandler* handler_;
+};
+
+// The web view's handler in front of the document's previous one: the rules are the
+// web view's, the rest goes to the previous handler (E_NOTIMPL without one).
+class UiHandler final : public IDocHostUIHandler, private RefCounted {
+ public:
+  UiHandler(std::shared_ptr<platform::WebUiHandler> rules, IDocHostUIHandler* previous)
+      : rules_(std::move(rules)), previous_(previous) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDocHostUIHandler) {
+      *object = static_cast<IDocHostUIHandler*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  KXUA_REFCOUNTED
+
+  HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override {
+    return rules_->ShowContextMenu();
+  }
+  HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO* info) override {
+    return rules_->GetHostInfo(reinterpret_cast<platform::DocHostUiInfo*>(info));
+  }
+  HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG msg, const GUID* group, DWORD command) override {
+    if (msg == nullptr) return S_FALSE;
+    const platform::Message message{reinterpret_cast<platform::WindowHandle>(msg->hwnd), msg->message,
+                                    msg->wParam, msg->lParam};
+    if (!previous_) return rules_->TranslateAccelerator(message, nullptr);
+    // The previous handler hears the message as the browser gave it.
+    class Exact final : public platform::PreviousUiHandler {
+     public:
+      Exact(IDocHostUIHandler* h, LPMSG m, const GUID* g, DWORD c) : h_(h), m_(m), g_(g), c_(c) {}
+      HRESULT TranslateAccelerator(const platform::Message&) override { return h_->TranslateAccelerator(m_, g_, c_); }
+      HRESULT GetExternal(IDispatch** external) override { return h_->GetExternal(external); }
+
+     private:
+      IDocHostUIHandler* h_;
+      LPMSG m_;
+      const GUID* g_;
+      DWORD c_;
+    } exact(previous_.Get(), msg, group, command);
+    return rules_->TranslateAccelerator(message, &exact);
+  }
+  HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override {
+    if (!previous_) return rules_->GetExternal(external, nullptr);
+    Previous previous(previous_.Get());
+    return rules_->GetExternal(external, &previous);
+  }
+
+  HRESULT STDMETHODCALLTYPE ShowUI(DWORD id, IOleInPlaceActiveObject* active, IOleCommandTarget* target,
+                                   IOleInPlaceFrame* frame, IOleInPlaceUIWindow* doc) override {
+    return previous_ ? previous_->ShowUI(id, active, target, frame, doc) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE HideUI() override { return previous_ ? previous_->HideUI() : E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE UpdateUI() override { return previous_ ? previous_->UpdateUI() : E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnableModeless(BOOL enable) override {
+    return previous_ ? previous_->EnableModeless(enable) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL activate) override {
+    return previous_ ? previous_->OnDocWindowActivate(activate) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL activate) override {
+    return previous_ ? previous_->OnFrameWindowActivate(activate) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT border, IOleInPlaceUIWindow* window, BOOL frame) override {
+    return previous_ ? previous_->ResizeBorder(border, window, frame) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD reserved) override {
+    return previous_ ? previous_->GetOptionKeyPath(key, reserved) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget* target, IDropTarget** result) override {
+    return previous_ ? previous_->GetDropTarget(target, result) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD translate, LPWSTR url, LPWSTR* result) override {
+    return previous_ ? previous_->TranslateUrl(translate, url, result) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject* object, IDataObject** result) override {
+    return previous_ ? previous_->FilterDataObject(object, result) : E_NOTIMPL;
+  }
+
+ private:
+  std::shared_ptr<platform::WebUiHandler> rules_;
+  ComPtr<IDocHostUIHandler> previous_;
+};
+
+// The page's onmousedown: a left press outside links and fields reaches the owner.
+class MouseDownSink final : public IDispatch, private RefCounted {
+ public:
+  MouseDownSink(IHTMLDocument2* document, platform::WebBrowserEvents** events)
+      : document_(document), events_(events) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+      *object = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  KXUA_REFCOUNTED
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count != nullptr) *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                   UINT*) override {
+    if (result != nullptr) VariantInit(result);
+    if (*events_ != nullptr && LeftPressOutsideControls()) (*events_)->PageMouseDown();
+    return S_OK;
+  }
+
+ private:
+  bool LeftPressOutsideControls() {
+    ComPtr<IHTMLWindow2> window;
+    ComPtr<IHTMLEventObj> event;
+    if (FAILED(document_->get_parentWindow(window.Receive())) || !window ||
+        FAILED(window->get_event(event.Receive())) || !event)
+      return false;
+    long button = 0;
+    if (FAILED(event->get_button(&button)) || button != 1) return false;
+    ComPtr<IHTMLElement> element;
+    event->get_srcElement(element.Receive());
+    // Links and fields take their own presses; so does anything inside a link.
+    for (int depth = 0; element && depth < 64; ++depth) {
+      BString tag;
+      if (SUCCEEDED(element->get_tagName(tag.Receive()))) {
+        const std::wstring name = tag.Text();
+        for (const wchar_t* control : {L"A", L"INPUT", L"BUTTON", L"SELECT", L"TEXTAREA", L"LABEL", L"OPTION"})
+          if (_wcsicmp(name.c_str(), control) == 0) return false;
+      }
+      ComPtr<IHTMLElement> parent;
+      element->get_parentElement(parent.Receive());
+      element = parent;
+    }
+    return true;
+  }
+
+  ComPtr<IHTMLDocument2> document_;
+  platform::WebBrowserEvents** events_;  // the browser's; null once it is gone
+};
+
+// Our client site: in-place site and frame for the control, a document host handler
+// of plain defaults (the web view puts its own in front of it), and the event sink.
+class Site final : public IOleClientSite,
+                   public IOleInPlaceSite,
+                   public IOleInPlaceFrame,
+                   public IDocHostUIHandler,
+                   public IDispatch,
+                   private RefCounted {
+ public:
+  Site(HWND parent, platform::WebBrowserEvents& events) : parent_(parent), events_(&events) {}
+
+  // The browser is going: no event reaches its owner any more.
+  void Detach() {
+    events_ = nullptr;
+    browser_.Reset();
+    inPlace_.Reset();
+  }
+  void SetBrowser(IWebBrowser2* browser, IOleInPlaceObject* inPlace, const RECT& rect) {
+    browser_ = ComPtr<IWebBrowser2>(browser);
+    inPlace_ = ComPtr<IOleInPlaceObject>(inPlace);
+    rect_ = rect;
+  }
+  void SetRect(const RECT& rect) { rect_ = rect; }
+  platform::WebBrowserEvents** EventsSlot() { return &events_; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IOleClientSite)
+      *object = static_cast<IOleClientSite*>(this);
+    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
+      *object = static_cast<IOleInPlaceSite*>(this);
+    else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame)
+      *object = static_cast<IOleInPlaceFrame*>(this);
+    else if (iid == IID_IDocHostUIHandler)
+      *object = static_cast<IDocHostUIHandler*>(this);
+    else if (iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2)
+      *object = static_cast<IDispatch*>(this);
+    else {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  KXUA_REFCOUNTED
+
+  // IOleClientSite.
+  HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** moniker) override {
+    if (moniker != nullptr) *moniker = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) override {
+    if (container != nullptr) *container = nullptr;
+    return E_NOINTERFACE;
+  }
+  HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+  // IOleWindow, for the site and the frame alike.
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+    if (window == nullptr) return E_POINTER;
+    *window = parent_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+  // IOleInPlaceSite.
+  HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnUIActivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
+                                             LPRECT position, LPRECT clip, LPOLEINPLACEFRAMEINFO info) override {
+    if (frame == nullptr || document == nullptr || position == nullptr || clip == nullptr || info == nullptr)
+      return E_POINTER;
+    *frame = static_cast<IOleInPlaceFrame*>(this);
+    AddRef();
+    *document = nullptr;
+    *position = rect_;
+    *clip = rect_;
+    info->fMDIApp = FALSE;
+    info->hwndFrame = parent_;
+    info->haccel = nullptr;
+    info->cAccelEntries = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT rect) override {
+    if (rect != nullptr && inPlace_) inPlace_->SetObjectRects(rect, rect);
+    return S_OK;
+  }
+
+  // IOleInPlaceUIWindow and IOleInPlaceFrame: no toolbars, menus or status bar.
+  HRESULT STDMETHODCALLTYPE GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
+  HRESULT STDMETHODCALLTYPE RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
+  HRESULT STDMETHODCALLTYPE SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE RemoveMenus(HMENU) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetStatusText(LPCOLESTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+  // IDocHostUIHandler: the browser's own behaviour throughout.
+  HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override { return S_FALSE; }
+  HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*, IOleInPlaceFrame*,
+                                   IOleInPlaceUIWindow*) override {
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE HideUI() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE UpdateUI() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, const GUID*, DWORD) override { return S_FALSE; }
+  HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD) override {
+    if (key != nullptr) *key = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget*, IDropTarget** result) override {
+    if (result != nullptr) *result = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override {
+    if (external != nullptr) *external = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* result) override {
+    if (result != nullptr) *result = nullptr;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** result) override {
+    if (result != nullptr) *result = nullptr;
+    return S_FALSE;
+  }
+
+  // IDispatch: the browser's events.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count != nullptr) *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result,
+                                   EXCEPINFO*, UINT*) override {
+    if (result != nullptr) VariantInit(result);
+    if (events_ == nullptr || params == nullptr) return S_OK;
+    // The site may be left by its browser inside an owner's handler: it stays alive
+    // for the rest of this call.
+    ComPtr<IDispatch> self(static_cast<IDispatch*>(this));
+    const VARIANT* args = params->rgvarg;  // the last argument first
+    const UINT count = params->cArgs;
+    switch (id) {
+      case DISPID_NAVIGATECOMPLETE2:
+        if (count == 2 && TopLevel(args[1])) events_->NavigateComplete2(TextOf(args[0]));
+        break;
+      case DISPID_DOCUMENTCOMPLETE:
+        if (count == 2 && TopLevel(args[1])) {
+          ListenToMouse();
+          events_->DocumentComplete(TextOf(args[0]));
+        }
+        break;
+      case DISPID_NAVIGATEERROR:
+        if (count == 5) Cancelled(args[0], [&](bool& cancel) { events_->NavigateError(TextOf(args[3]), cancel); });
+        break;
+      case DISPID_WINDOWCLOSING:
+        if (count == 2) Cancelled(args[0], [&](bool& cancel) { events_->WindowClosing(cancel); });
+        break;
+      case DISPID_NEWWINDOW3:
+        if (count == 5) Cancelled(args[3], [&](bool& cancel) { events_->NewWindow3(TextOf(args[0]), cancel); });
+        break;
+      default: break;
+    }
+    return S_OK;
+  }
+
+ private:
+  ~Site() override = default;
+
+  // Events of the browser's own document, not of frames inside it.
+  bool TopLevel(const VARIANT& sender) {
+    if (sender.vt != VT_DISPATCH || sender.pdispVal == nullptr || !browser_) return false;
+    ComPtr<IUnknown> a = Query<IUnknown>(sender.pdispVal);
+    ComPtr<IUnknown> b = Query<IUnknown>(browser_.Get());
+    return a.Get() == b.Get();
+  }
+
+  template <class Handler>
+  void Cancelled(const VARIANT& flag, Handler&& handler) {
+    VARIANT_BOOL* cancelOut = CancelOf(flag);
+    bool cancel = cancelOut != nullptr && *cancelOut != VARIANT_FALSE;
+    handler(cancel);
+    if (cancelOut != nullptr) *cancelOut = cancel ? VARIANT_TRUE : VARIANT_FALSE;
+  }
+
+  void ListenToMouse() {
+    ComPtr<IDispatch> document;
+    if (FAILED(browser_->get_Document(document.Receive())) || !document) return;
+    ComPtr<IHTMLDocument2> html = Query<IHTMLDocument2>(document.Get());
+    if (!html) return;
+    auto* sink = new MouseDownSink(html.Get(), &events_);
+    VARIANT handler;
+    VariantInit(&handler);
+    handler.vt = VT_DISPATCH;
+    handler.pdispVal = sink;
+    html->put_onmousedown(handler);
+    sink->Release();
+  }
+
+  HWND parent_;
+  platform::WebBrowserEvents* events_;
+  ComPtr<IWebBrowser2> browser_;
+  ComPtr<IOleInPlaceObject> inPlace_;
+  RECT rect_{};
+};
+
+class Win32WebBrowser final : public platform::WebBrowser {
+ public:
+  // Takes over the OLE initialisation of the thread made for it.
+  static std::unique_ptr<Win32WebBrowser> Create(HWND parent, const RECT& rect, platform::WebBrowserEvents& events) {
+    const HRESULT ole = OleInitialize(nullptr);
+    if (FAILED(ole)) return nullptr;
+    std::unique_ptr<Win32WebBrowser> browser(new Win32WebBrowser(parent, events));
+    if (!browser->Start(rect)) return nullptr;
+    return browser;
+  }
+
+  ~Win32WebBrowser() override {
+    site_->Detach();
+    if (connection_ && cookie_ != 0) connection_->Unadvise(cookie_);
+    connection_.Reset();
+    if (browser_) browser_->Stop();
+    if (inPlace_) inPlace_->InPlaceDeactivate();
+    if (object_) {
+      object_->Close(OLECLOSE_NOSAVE);
+      object_->SetClientSite(nullptr);
+    }
+    inPlace_.Reset();
+    browser_.Reset();
+    object_.Reset();
+    site_->Release();
+    OleUninitialize();
+  }
+
+  void Navigate(const std::wstring& url) override {
+    BString address(url);
+    VARIANT empty;
+    VariantInit(&empty);
+    browser_->Navigate(address.Get(), &empty, &empty, &empty, &empty);
+  }
+
+  void SetBounds(const platform::Rect& bounds) override {
+    const RECT rect{bounds.left, bounds.top, bounds.right, bounds.bottom};
+    site_->SetRect(rect);
+    if (inPlace_) inPlace_->SetObjectRects(&rect, &rect);
+  }
+
+  bool SetUiHandler(std::shared_ptr<platform::WebUiHandler> rules) override {
+    ComPtr<IDispatch> document;
+    if (FAILED(browser_->get_Document(document.Receive())) || !document) return false;
+    ComPtr<ICustomDoc> custom = Query<ICustomDoc>(document.Get());
+    if (!custom) return false;
+    // The document's handler until now is the one its client site gives.
+    ComPtr<IDocHostUIHandler> previous;
+    if (ComPtr<IOleObject> object = Query<IOleObject>(document.Get())) {
+      ComPtr<IOleClientSite> site;
+      if (SUCCEEDED(object->GetClientSite(site.Receive())) && site)
+        previous = Query<IDocHostUIHandler>(site.Get());
+    }
+    auto* handler = new UiHandler(std::move(rules), previous.Get());
+    const HRESULT result = custom->SetUIHandler(handler);
+    handler->Release();
+    return SUCCEEDED(result);
+  }
+
+  void AddStyleRules(const std::vector<platform::StyleRule>& rules) override {
+    ComPtr<IHTMLDocument2> document = Document();
+    if (!document) return;
+    ComPtr<IHTMLStyleSheet> sheet = FirstStyleSheet(document.Get());
+    if (!sheet) sheet = NewStyleSheet(document.Get());
+    if (!sheet) return;
+    for (const platform::StyleRule& rule : rules) {
+      BString selector(rule.selector), declaration(rule.declaration);
+      long index = 0;
+      sheet->addRule(selector.Get(), declaration.Get(), -1, &index);
+    }
+  }
+
+  bool TurnOffBodyScroll() override {
+    ComPtr<IHTMLDocument2> document = Document();
+    if (!document) return false;
+    ComPtr<IHTMLElement> body;
+    if (SUCCEEDED(document->get_body(body.Receive())) && body)
+      if (ComPtr<IHTMLBodyElement> element = Query<IHTMLBodyElement>(body.Get())) {
+        BString no(L"no");
+        element->put_scroll(no.Get());
+      }
+    return true;
+  }
+
+ private:
+  Win32WebBrowser(HWND parent, platform::WebBrowserEvents& events)
+      : parent_(parent), site_(new Site(parent, events)) {}
+
+  bool Start(const RECT& rect) {
+    if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                reinterpret_cast<void**>(object_.Receive()))))
+      return false;
+    browser_ = Query<IWebBrowser2>(object_.Get());
+    inPlace_ = Query<IOleInPlaceObject>(object_.Get());
+    if (!browser_ || !inPlace_) return false;
+    site_->SetBrowser(browser_.Get(), inPlace_.Get(), rect);
+    if (FAILED(object_->SetClientSite(static_cast<IOleClientSite*>(site_)))) return false;
+    // No script error boxes or other dialogs of the browser's own.
+    browser_->put_Silent(VARIANT_TRUE);
+    RECT place = rect;
+    if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0,
+                               parent_, &place)))
+      return false;
+    ComPtr<IConnectionPointContainer> container = Query<IConnectionPointContainer>(object_.Get());
+    if (!container || FAILED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, connection_.Receive())) ||
+        !connection_ || FAILED(connection_->Advise(static_cast<IDispatch*>(site_), &cookie_)))
+      return false;
+    return true;
+  }
+
+  ComPtr<IHTMLDocument2> Document() {
+    ComPtr<IDispatch> document;
+    if (FAILED(browser_->get_Document(document.Receive())) || !document) return {};
+    return Query<IHTMLDocument2>(document.Get());
+  }
+
+  static ComPtr<IHTMLStyleSheet> FirstStyleSheet(IHTMLDocument2* document) {
+    ComPtr<IHTMLStyleSheetsCollection> sheets;
+    long length = 0;
+    if (FAILED(document->get_styleSheets(sheets.Receive())) || !sheets || FAILED(sheets->get_length(&length)) ||
+        length <= 0)
+      return {};
+    VARIANT index, item;
+    VariantInit(&index);
+    VariantInit(&item);
+    index.vt = VT_I4;
+    index.lVal = 0;
+    ComPtr<IHTMLStyleSheet> sheet;
+    if (SUCCEEDED(sheets->item(&index, &item)) && item.vt == VT_DISPATCH)
+      sheet = Query<IHTMLStyleSheet>(item.pdispVal);
+    VariantClear(&item);
+    return sheet;
+  }
+
+  // A style element of type "text/css" put into the document's head.
+  static ComPtr<IHTMLStyleSheet> NewStyleSheet(IHTMLDocument2* document) {
+    ComPtr<IHTMLElement> style;
+    BString tag(L"style");
+    if (FAILED(document->createElement(tag.Get(), style.Receive())) || !style) return {};
+    BString type(L"type");
+    VARIANT css;
+    VariantInit(&css);
+    css.vt = VT_BSTR;
+    css.bstrVal = SysAllocString(L"text/css");
+    style->setAttribute(type.Get(), css, 0);
+    VariantClear(&css);
+
+    ComPtr<IHTMLDocument3> document3 = Query<IHTMLDocument3>(document);
+    ComPtr<IHTMLElementCollection> heads;
+    BString head(L"HEAD");
+    if (!document3 || FAILED(document3->getElementsByTagName(head.Get(), heads.Receive())) || !heads) return {};
+    VARIANT index, none;
+    VariantInit(&index);
+    VariantInit(&none);
+    index.vt = VT_I4;
+    index.lVal = 0;
+    ComPtr<IDispatch> headElement;
+    if (FAILED(heads->item(index, none, headElement.Receive())) || !headElement) return {};
+    ComPtr<IHTMLDOMNode> headNode = Query<IHTMLDOMNode>(headElement.Get());
+    ComPtr<IHTMLDOMNode> styleNode = Query<IHTMLDOMNode>(style.Get());
+    ComPtr<IHTMLDOMNode> added;
+    if (!headNode || !styleNode || FAILED(headNode->appendChild(styleNode.Get(), added.Receive()))) return {};
+    ComPtr<IHTMLStyleElement> element = Query<IHTMLStyleElement>(style.Get());
+    ComPtr<IHTMLStyleSheet> sheet;
+    if (element) element->get_styleSheet(sheet.Receive());
+    return sheet;
+  }
+
+  HWND parent_;
+  Site* site_;  // one reference of ours
+  ComPtr<IOleObject> object_;
+  ComPtr<IWebBrowser2> browser_;
+  ComPtr<IOleInPlaceObject> inPlace_;
+  ComPtr<IConnectionPoint> connection_;
+  DWORD cookie_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::WebBrowser> Win32Platform::CreateWebBrowser(WindowHandle parent, const Rect& bounds,
+                                                                      platform::WebBrowserEvents& events) {
+  const RECT rect{bounds.left, bounds.top, bounds.right, bounds.bottom};
+  return Win32WebBrowser::Create(reinterpret_cast<HWND>(parent), rect, events);
+}
+
+}  // namespace kxua::win32
