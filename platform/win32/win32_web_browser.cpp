@@ -10,37 +10,8 @@
 
 #include <memory>
 
-#include "model/com_ptr.h"
+#include "platform/win32/com_ref.h"
 #include "platform/win32/win32_platform.h"
-
-namespace kxua {
-// The interfaces this file holds in ComPtr.
-#define KXUA_SYSTEM_INTERFACE(type) \
-  template <>                       \
-  struct InterfaceId<type> {        \
-    static constexpr GUID value = __uuidof(type); \
-  }
-KXUA_SYSTEM_INTERFACE(IOleObject);
-KXUA_SYSTEM_INTERFACE(IOleClientSite);
-KXUA_SYSTEM_INTERFACE(IOleInPlaceObject);
-KXUA_SYSTEM_INTERFACE(IWebBrowser2);
-KXUA_SYSTEM_INTERFACE(IConnectionPointContainer);
-KXUA_SYSTEM_INTERFACE(IConnectionPoint);
-KXUA_SYSTEM_INTERFACE(IDocHostUIHandler);
-KXUA_SYSTEM_INTERFACE(ICustomDoc);
-KXUA_SYSTEM_INTERFACE(IHTMLDocument2);
-KXUA_SYSTEM_INTERFACE(IHTMLDocument3);
-KXUA_SYSTEM_INTERFACE(IHTMLStyleSheetsCollection);
-KXUA_SYSTEM_INTERFACE(IHTMLStyleSheet);
-KXUA_SYSTEM_INTERFACE(IHTMLStyleElement);
-KXUA_SYSTEM_INTERFACE(IHTMLElement);
-KXUA_SYSTEM_INTERFACE(IHTMLElementCollection);
-KXUA_SYSTEM_INTERFACE(IHTMLDOMNode);
-KXUA_SYSTEM_INTERFACE(IHTMLBodyElement);
-KXUA_SYSTEM_INTERFACE(IHTMLWindow2);
-KXUA_SYSTEM_INTERFACE(IHTMLEventObj);
-#undef KXUA_SYSTEM_INTERFACE
-}  // namespace kxua
 
 namespace kxua::win32 {
 
@@ -50,16 +21,6 @@ static_assert(sizeof(platform::DocHostUiInfo) == sizeof(DOCHOSTUIINFO) &&
                   offsetof(platform::DocHostUiInfo, pchHostCss) == offsetof(DOCHOSTUIINFO, pchHostCss) &&
                   offsetof(platform::DocHostUiInfo, pchHostNS) == offsetof(DOCHOSTUIINFO, pchHostNS),
               "the portable host info is the system's");
-
-// What the document or browser offers, quietly empty when it does not: the browser
-// decides what it supports, and none of it is a fault of ours.
-template <class T, class U>
-ComPtr<T> Query(U* source) {
-  T* result = nullptr;
-  if (source != nullptr && SUCCEEDED(source->QueryInterface(IidOf<T>(), reinterpret_cast<void**>(&result))))
-    return ComPtr<T>::Adopt(result);
-  return {};
-}
 
 class BString {
  public:
@@ -205,7 +166,7 @@ class UiHandler final : public IDocHostUIHandler, private RefCounted {
 
  private:
   std::shared_ptr<platform::WebUiHandler> rules_;
-  ComPtr<IDocHostUIHandler> previous_;
+  ComRef<IDocHostUIHandler> previous_;
 };
 
 // The page's onmousedown: a left press outside links and fields reaches the owner.
@@ -240,14 +201,14 @@ class MouseDownSink final : public IDispatch, private RefCounted {
 
  private:
   bool LeftPressOutsideControls() {
-    ComPtr<IHTMLWindow2> window;
-    ComPtr<IHTMLEventObj> event;
+    ComRef<IHTMLWindow2> window;
+    ComRef<IHTMLEventObj> event;
     if (FAILED(document_->get_parentWindow(window.Receive())) || !window ||
         FAILED(window->get_event(event.Receive())) || !event)
       return false;
     long button = 0;
     if (FAILED(event->get_button(&button)) || button != 1) return false;
-    ComPtr<IHTMLElement> element;
+    ComRef<IHTMLElement> element;
     event->get_srcElement(element.Receive());
     // Links and fields take their own presses; so does anything inside a link.
     for (int depth = 0; element && depth < 64; ++depth) {
@@ -257,14 +218,14 @@ class MouseDownSink final : public IDispatch, private RefCounted {
         for (const wchar_t* control : {L"A", L"INPUT", L"BUTTON", L"SELECT", L"TEXTAREA", L"LABEL", L"OPTION"})
           if (_wcsicmp(name.c_str(), control) == 0) return false;
       }
-      ComPtr<IHTMLElement> parent;
+      ComRef<IHTMLElement> parent;
       element->get_parentElement(parent.Receive());
       element = parent;
     }
     return true;
   }
 
-  ComPtr<IHTMLDocument2> document_;
+  ComRef<IHTMLDocument2> document_;
   platform::WebBrowserEvents** events_;  // the browser's; null once it is gone
 };
 
@@ -286,8 +247,8 @@ class Site final : public IOleClientSite,
     inPlace_.Reset();
   }
   void SetBrowser(IWebBrowser2* browser, IOleInPlaceObject* inPlace, const RECT& rect) {
-    browser_ = ComPtr<IWebBrowser2>(browser);
-    inPlace_ = ComPtr<IOleInPlaceObject>(inPlace);
+    browser_ = ComRef<IWebBrowser2>(browser);
+    inPlace_ = ComRef<IOleInPlaceObject>(inPlace);
     rect_ = rect;
   }
   void SetRect(const RECT& rect) { rect_ = rect; }
@@ -424,7 +385,7 @@ class Site final : public IOleClientSite,
     if (events_ == nullptr || params == nullptr) return S_OK;
     // The site may be left by its browser inside an owner's handler: it stays alive
     // for the rest of this call.
-    ComPtr<IDispatch> self(static_cast<IDispatch*>(this));
+    ComRef<IDispatch> self(static_cast<IDispatch*>(this));
     const VARIANT* args = params->rgvarg;  // the last argument first
     const UINT count = params->cArgs;
     switch (id) {
@@ -457,8 +418,8 @@ class Site final : public IOleClientSite,
   // Events of the browser's own document, not of frames inside it.
   bool TopLevel(const VARIANT& sender) {
     if (sender.vt != VT_DISPATCH || sender.pdispVal == nullptr || !browser_) return false;
-    ComPtr<IUnknown> a = Query<IUnknown>(sender.pdispVal);
-    ComPtr<IUnknown> b = Query<IUnknown>(browser_.Get());
+    ComRef<IUnknown> a = Query<IUnknown>(sender.pdispVal);
+    ComRef<IUnknown> b = Query<IUnknown>(browser_.Get());
     return a.Get() == b.Get();
   }
 
@@ -471,9 +432,9 @@ class Site final : public IOleClientSite,
   }
 
   void ListenToMouse() {
-    ComPtr<IDispatch> document;
+    ComRef<IDispatch> document;
     if (FAILED(browser_->get_Document(document.Receive())) || !document) return;
-    ComPtr<IHTMLDocument2> html = Query<IHTMLDocument2>(document.Get());
+    ComRef<IHTMLDocument2> html = Query<IHTMLDocument2>(document.Get());
     if (!html) return;
     auto* sink = new MouseDownSink(html.Get(), &events_);
     VARIANT handler;
@@ -486,8 +447,8 @@ class Site final : public IOleClientSite,
 
   HWND parent_;
   platform::WebBrowserEvents* events_;
-  ComPtr<IWebBrowser2> browser_;
-  ComPtr<IOleInPlaceObject> inPlace_;
+  ComRef<IWebBrowser2> browser_;
+  ComRef<IOleInPlaceObject> inPlace_;
   RECT rect_{};
 };
 
@@ -533,14 +494,14 @@ class Win32WebBrowser final : public platform::WebBrowser {
   }
 
   bool SetUiHandler(std::shared_ptr<platform::WebUiHandler> rules) override {
-    ComPtr<IDispatch> document;
+    ComRef<IDispatch> document;
     if (FAILED(browser_->get_Document(document.Receive())) || !document) return false;
-    ComPtr<ICustomDoc> custom = Query<ICustomDoc>(document.Get());
+    ComRef<ICustomDoc> custom = Query<ICustomDoc>(document.Get());
     if (!custom) return false;
     // The document's handler until now is the one its client site gives.
-    ComPtr<IDocHostUIHandler> previous;
-    if (ComPtr<IOleObject> object = Query<IOleObject>(document.Get())) {
-      ComPtr<IOleClientSite> site;
+    ComRef<IDocHostUIHandler> previous;
+    if (ComRef<IOleObject> object = Query<IOleObject>(document.Get())) {
+      ComRef<IOleClientSite> site;
       if (SUCCEEDED(object->GetClientSite(site.Receive())) && site)
         previous = Query<IDocHostUIHandler>(site.Get());
     }
@@ -551,9 +512,9 @@ class Win32WebBrowser final : public platform::WebBrowser {
   }
 
   void AddStyleRules(const std::vector<platform::StyleRule>& rules) override {
-    ComPtr<IHTMLDocument2> document = Document();
+    ComRef<IHTMLDocument2> document = Document();
     if (!document) return;
-    ComPtr<IHTMLStyleSheet> sheet = FirstStyleSheet(document.Get());
+    ComRef<IHTMLStyleSheet> sheet = FirstStyleSheet(document.Get());
     if (!sheet) sheet = NewStyleSheet(document.Get());
     if (!sheet) return;
     for (const platform::StyleRule& rule : rules) {
@@ -564,11 +525,11 @@ class Win32WebBrowser final : public platform::WebBrowser {
   }
 
   bool TurnOffBodyScroll() override {
-    ComPtr<IHTMLDocument2> document = Document();
+    ComRef<IHTMLDocument2> document = Document();
     if (!document) return false;
-    ComPtr<IHTMLElement> body;
+    ComRef<IHTMLElement> body;
     if (SUCCEEDED(document->get_body(body.Receive())) && body)
-      if (ComPtr<IHTMLBodyElement> element = Query<IHTMLBodyElement>(body.Get())) {
+      if (ComRef<IHTMLBodyElement> element = Query<IHTMLBodyElement>(body.Get())) {
         BString no(L"no");
         element->put_scroll(no.Get());
       }
@@ -594,21 +555,21 @@ class Win32WebBrowser final : public platform::WebBrowser {
     if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0,
                                parent_, &place)))
       return false;
-    ComPtr<IConnectionPointContainer> container = Query<IConnectionPointContainer>(object_.Get());
+    ComRef<IConnectionPointContainer> container = Query<IConnectionPointContainer>(object_.Get());
     if (!container || FAILED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, connection_.Receive())) ||
         !connection_ || FAILED(connection_->Advise(static_cast<IDispatch*>(site_), &cookie_)))
       return false;
     return true;
   }
 
-  ComPtr<IHTMLDocument2> Document() {
-    ComPtr<IDispatch> document;
+  ComRef<IHTMLDocument2> Document() {
+    ComRef<IDispatch> document;
     if (FAILED(browser_->get_Document(document.Receive())) || !document) return {};
     return Query<IHTMLDocument2>(document.Get());
   }
 
-  static ComPtr<IHTMLStyleSheet> FirstStyleSheet(IHTMLDocument2* document) {
-    ComPtr<IHTMLStyleSheetsCollection> sheets;
+  static ComRef<IHTMLStyleSheet> FirstStyleSheet(IHTMLDocument2* document) {
+    ComRef<IHTMLStyleSheetsCollection> sheets;
     long length = 0;
     if (FAILED(document->get_styleSheets(sheets.Receive())) || !sheets || FAILED(sheets->get_length(&length)) ||
         length <= 0)
@@ -618,7 +579,7 @@ class Win32WebBrowser final : public platform::WebBrowser {
     VariantInit(&item);
     index.vt = VT_I4;
     index.lVal = 0;
-    ComPtr<IHTMLStyleSheet> sheet;
+    ComRef<IHTMLStyleSheet> sheet;
     if (SUCCEEDED(sheets->item(&index, &item)) && item.vt == VT_DISPATCH)
       sheet = Query<IHTMLStyleSheet>(item.pdispVal);
     VariantClear(&item);
@@ -626,8 +587,8 @@ class Win32WebBrowser final : public platform::WebBrowser {
   }
 
   // A style element of type "text/css" put into the document's head.
-  static ComPtr<IHTMLStyleSheet> NewStyleSheet(IHTMLDocument2* document) {
-    ComPtr<IHTMLElement> style;
+  static ComRef<IHTMLStyleSheet> NewStyleSheet(IHTMLDocument2* document) {
+    ComRef<IHTMLElement> style;
     BString tag(L"style");
     if (FAILED(document->createElement(tag.Get(), style.Receive())) || !style) return {};
     BString type(L"type");
@@ -638,8 +599,8 @@ class Win32WebBrowser final : public platform::WebBrowser {
     style->setAttribute(type.Get(), css, 0);
     VariantClear(&css);
 
-    ComPtr<IHTMLDocument3> document3 = Query<IHTMLDocument3>(document);
-    ComPtr<IHTMLElementCollection> heads;
+    ComRef<IHTMLDocument3> document3 = Query<IHTMLDocument3>(document);
+    ComRef<IHTMLElementCollection> heads;
     BString head(L"HEAD");
     if (!document3 || FAILED(document3->getElementsByTagName(head.Get(), heads.Receive())) || !heads) return {};
     VARIANT index, none;
@@ -647,24 +608,24 @@ class Win32WebBrowser final : public platform::WebBrowser {
     VariantInit(&none);
     index.vt = VT_I4;
     index.lVal = 0;
-    ComPtr<IDispatch> headElement;
+    ComRef<IDispatch> headElement;
     if (FAILED(heads->item(index, none, headElement.Receive())) || !headElement) return {};
-    ComPtr<IHTMLDOMNode> headNode = Query<IHTMLDOMNode>(headElement.Get());
-    ComPtr<IHTMLDOMNode> styleNode = Query<IHTMLDOMNode>(style.Get());
-    ComPtr<IHTMLDOMNode> added;
+    ComRef<IHTMLDOMNode> headNode = Query<IHTMLDOMNode>(headElement.Get());
+    ComRef<IHTMLDOMNode> styleNode = Query<IHTMLDOMNode>(style.Get());
+    ComRef<IHTMLDOMNode> added;
     if (!headNode || !styleNode || FAILED(headNode->appendChild(styleNode.Get(), added.Receive()))) return {};
-    ComPtr<IHTMLStyleElement> element = Query<IHTMLStyleElement>(style.Get());
-    ComPtr<IHTMLStyleSheet> sheet;
+    ComRef<IHTMLStyleElement> element = Query<IHTMLStyleElement>(style.Get());
+    ComRef<IHTMLStyleSheet> sheet;
     if (element) element->get_styleSheet(sheet.Receive());
     return sheet;
   }
 
   HWND parent_;
   Site* site_;  // one reference of ours
-  ComPtr<IOleObject> object_;
-  ComPtr<IWebBrowser2> browser_;
-  ComPtr<IOleInPlaceObject> inPlace_;
-  ComPtr<IConnectionPoint> connection_;
+  ComRef<IOleObject> object_;
+  ComRef<IWebBrowser2> browser_;
+  ComRef<IOleInPlaceObject> inPlace_;
+  ComRef<IConnectionPoint> connection_;
   DWORD cookie_ = 0;
 };
 

@@ -16,7 +16,8 @@ TOUR_FRAMES = {"TfrGenericInformative", "TfrGenericError", "TfrAdministration",
                       "TfrSynchronization", "TfrSynchronizationRestart", "TfrProgrammedForm",
                       "TfrNeedReboot", "TfrFollowSteps", "TfNeedReboot2", "TfrDangerousOperation",
                       "TfrRestoredItems", "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
-                      "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied"}
+                      "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
+                      "TfrmProactiveAlert"}
 RESTART_FORM = 12
 # Firewall, ask-to-user, folder access, untrusted file, application control.
 ASK_FORMS = {2, 16, 17, 22, 20}
@@ -97,6 +98,11 @@ def main(argv):
     check(("OpenShellFolder", None, RESTORED_ITEM, None) in actions,
           "the restored item's button opened it in its folder")
 
+    sent = [(t["arguments"][0].get("text"), t.get("parameters", {}).get("campaignid", {}).get("number"))
+            for t in report["tracking"] if t["call"] == "SendEventTrack"]
+    check(sent == [("closeman", 2027)],
+          "the campaign closed by its button told the product's tracking so: %s" % sent)
+
     singles = sum(1 for a in alerts if a.get("list", "alerts") == "alerts")
     shows = sum(1 for call in report["modernToasts"] if call == SHOW_TOAST)
     check(shows == singles, "a system toast for each single alert: %d of %d" % (shows, singles))
@@ -110,7 +116,8 @@ def main(argv):
         return (0 <= bounds["left"] and bounds["left"] + bounds["width"] <= screen[0] and
                 0 <= bounds["top"] and bounds["top"] + bounds["height"] <= screen[1])
 
-    last = report["shown"][-1]["bounds"]
+    # The campaign places itself; the last toast the host placed is the one to look at.
+    last = [e for e in report["shown"] if e["frame"] != "TfrmProactiveAlert"][-1]["bounds"]
     check(inside(last), "the toast dragged past the screen's corner came back inside %dx%d: %s"
           % (screen + (last,)))
 
