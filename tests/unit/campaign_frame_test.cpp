@@ -84,6 +84,31 @@ TEST_F(CampaignTest, TheNotificationChoosesTheSizeAndTheScheme) {
   EXPECT_EQ(L"file://C:\\pages\\offer.htm", CampaignAddress(L"C:\\pages\\offer.htm"));
 }
 
+TEST_F(CampaignTest, ValuesTheProductGotWrongKeepASoundToast) {
+  const struct Case {
+    const char* name;
+    std::int32_t width, height, seconds;
+    int frameWidth, frameHeight;
+    std::uint32_t viewingTime;  // 0: no timer, stays until closed
+  } cases[] = {
+      {"negative size", -1, 300, 5, 305, 252, 5000},
+      {"zero size", 400, 0, 5, 305, 252, 5000},
+      {"negative time", 305, 200, -3, 305, 252, 0},
+      {"longest time the timer counts", 305, 200, 2147483647, 305, 252, 4294967000u},
+  };
+  for (const Case& c : cases) {
+    auto notification = Campaign();
+    notification->SetNumber(key::ToastSizeWidth, c.width);
+    notification->SetNumber(key::ToastSizeHigh, c.height);
+    notification->SetNumber(key::ToastViewingTime, c.seconds);
+    TfrmProactiveAlert& frame = Show(notification);
+    EXPECT_EQ(c.frameWidth, frame.Width()) << c.name;
+    EXPECT_EQ(c.frameHeight, frame.Height()) << c.name;
+    EXPECT_EQ(c.viewingTime != 0, frame.HasTimer()) << c.name;
+    if (c.viewingTime != 0) EXPECT_EQ(c.viewingTime, frame.ViewingTime()) << c.name;
+  }
+}
+
 TEST_F(CampaignTest, NoContentFileNothingToShow) {
   for (const std::wstring& path : {std::wstring(), std::wstring(L"C:\\ProgramData\\Product\\gone.html")}) {
     TfrmProactiveAlert& frame = Show(Campaign(path));

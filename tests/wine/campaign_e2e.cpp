@@ -9,34 +9,23 @@
 #include <string>
 
 #include "host/alert_loop.h"
-#include "host/placement.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "testbed/product.h"
 #include "tests/wine/check.h"
 #include "tests/wine/real_input.h"
+#include "tests/wine/toast_place.h"
 
 namespace {
 
 using namespace kxua;
 using testbed::RecordedValue;
 using wine::Check;
+using wine::HostWindow;
 
 // The designed campaign: a page of 305 x 200 under a band of 30 and over a footer of
 // 22, inside the host's one-pixel edge.
 constexpr int kWidth = 305 + 2, kHeight = 252 + 2;
-
-HWND HostWindow() { return FindWindowW(nullptr, L"TToastMainForm"); }
-
-RECT ExpectedPlace() {
-  RECT taskbarRect{};
-  std::optional<platform::Rect> taskbar;
-  if (HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr); tray != nullptr && GetWindowRect(tray, &taskbarRect))
-    taskbar = platform::Rect{taskbarRect.left, taskbarRect.top, taskbarRect.right, taskbarRect.bottom};
-  const platform::Rect place =
-      PlaceToast(WorkArea({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, taskbar), {kWidth, kHeight});
-  return {place.left, place.top, place.right, place.bottom};
-}
 
 // A dialog box of this process: what the browser would show for an error.
 BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
@@ -57,7 +46,7 @@ void CALLBACK LookAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   Check(host != nullptr && IsWindowVisible(host), "the campaign is on screen");
   RECT bounds{};
   GetWindowRect(host, &bounds);
-  const RECT expected = ExpectedPlace();
+  const RECT expected = wine::ExpectedPlace(kWidth, kHeight);
   Check(EqualRect(&bounds, &expected) != FALSE, "at its size, 5 pixels inside the work area's corner");
   std::printf("     campaign at (%ld, %ld), %ld x %ld\n", bounds.left, bounds.top, bounds.right - bounds.left,
               bounds.bottom - bounds.top);
