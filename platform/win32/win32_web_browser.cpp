@@ -26,6 +26,15 @@ std::wstring TextOf(const VARIANT& value) {
   return {};
 }
 
+// The index of a collection's first item.
+VARIANT FirstItem() {
+  VARIANT index;
+  VariantInit(&index);
+  index.vt = VT_I4;
+  index.lVal = 0;
+  return index;
+}
+
 VARIANT_BOOL* CancelOf(const VARIANT& value) {
   return value.vt == (VT_BOOL | VT_BYREF) ? value.pboolVal : nullptr;
 }
@@ -375,11 +384,8 @@ class Win32WebBrowser final : public platform::WebBrowser {
     if (FAILED(document->get_styleSheets(sheets.Receive())) || !sheets || FAILED(sheets->get_length(&length)) ||
         length <= 0)
       return {};
-    VARIANT index, item;
-    VariantInit(&index);
+    VARIANT index = FirstItem(), item;
     VariantInit(&item);
-    index.vt = VT_I4;
-    index.lVal = 0;
     ComRef<IHTMLStyleSheet> sheet;
     if (SUCCEEDED(sheets->item(&index, &item)) && item.vt == VT_DISPATCH)
       sheet = Query<IHTMLStyleSheet>(item.pdispVal);
@@ -404,11 +410,8 @@ class Win32WebBrowser final : public platform::WebBrowser {
     ComRef<IHTMLElementCollection> heads;
     BString head(L"HEAD");
     if (!document3 || FAILED(document3->getElementsByTagName(head.Get(), heads.Receive())) || !heads) return {};
-    VARIANT index, none;
-    VariantInit(&index);
+    VARIANT index = FirstItem(), none;
     VariantInit(&none);
-    index.vt = VT_I4;
-    index.lVal = 0;
     ComRef<IDispatch> headElement;
     if (FAILED(heads->item(index, none, headElement.Receive())) || !headElement) return {};
     ComRef<IHTMLDOMNode> headNode = Query<IHTMLDOMNode>(headElement.Get());
