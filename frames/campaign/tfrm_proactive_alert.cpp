@@ -80,6 +80,10 @@ void TfrmProactiveAlert::Fill(IUINotification& notification) {
 }
 
 void TfrmProactiveAlert::Finish(const wchar_t* trackingEvent) {
+  // The campaign ends once: a click while its close request is on its way, or the
+  // time running out meanwhile, tells the product nothing more.
+  if (finished_) return;
+  finished_ = true;
   tracking_->SendEvent(trackingEvent, Shown());
   RequestClose();
 }

@@ -42,7 +42,8 @@ class TfrmProactiveAlert final : public AlertFrame {
   void ViewingTimeOver() override;
 
  private:
-  // Tells the product how the campaign ended, then asks the host to close.
+  // Tells the product how the campaign ended, then asks the host to close; only the
+  // first ending counts.
   void Finish(const wchar_t* trackingEvent);
 
   CZYMUtils services_;
@@ -51,6 +52,7 @@ class TfrmProactiveAlert final : public AlertFrame {
   TFrameWebBrowser* web_ = nullptr;  // owned by the frame, inside PanelWeb
   std::wstring address_;
   bool contentReady_ = false;
+  bool finished_ = false;  // its tracking event is sent
 };
 
 // The web view's address of the content file at `path`: the MHTML scheme for an

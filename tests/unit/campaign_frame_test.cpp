@@ -155,6 +155,20 @@ TEST_F(CampaignTest, ViewingTimeZeroStaysUntilTheCloseButtonWithCloseman) {
   EXPECT_EQ(Parameters(0, L""), events[0].parameters) << "campaign 0 and no resource by default";
 }
 
+TEST_F(CampaignTest, OnlyTheFirstEndingIsTracked) {
+  auto notification = Campaign();
+  notification->SetNumber(key::ToastViewingTime, 1);
+  Show(notification);
+  sim->RunFor(1000);
+  // The user clicks twice before the host gets to the close request.
+  Click(L"KXZEBtnClose");
+  Click(L"KXZEBtnClose");
+  const auto events = Events();
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(RecordedValue::Text(L"closeau"), events[0].arguments[0]);
+  EXPECT_EQ(1, host.closeRequests);
+}
+
 TEST_F(CampaignTest, ThePageClosingTheWindowClosesWithoutTracking) {
   Show(Campaign());
   bool cancel = false;
