@@ -2,6 +2,7 @@
 
 #include "frames/ask/ask_frames.h"
 #include "frames/detection/detection_frames.h"
+#include "frames/campaign/campaign_frames.h"
 #include "frames/informative/informative_frames.h"
 #include "frames/reboot/reboot_frames.h"
 
@@ -15,6 +16,7 @@ FrameRegistry& Frames() {
     RegisterRebootFrames(frames);
     RegisterAskFrames(frames);
     RegisterDetectionFrames(frames);
+    RegisterCampaignFrames(frames);
     return frames;
   }();
   return registry;

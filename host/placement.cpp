@@ -35,6 +35,12 @@ platform::Rect PlaceToast(const Rect& workArea, platform::Size size) {
   return {left, top, left + size.width, top + size.height};
 }
 
+platform::Rect CentreToast(const Rect& workArea, platform::Size size) {
+  const int left = workArea.left + workArea.Width() / 2 - size.width / 2;
+  const int top = workArea.top + workArea.Height() / 2 - size.height / 2;
+  return {left, top, left + size.width, top + size.height};
+}
+
 namespace {
 // Whether `a` and `b` are less than the snapping distance apart; in 64 bits, as the
 // user may propose any coordinate.

@@ -18,6 +18,9 @@ platform::Rect WorkArea(platform::Size screen, const std::optional<platform::Rec
 // The bounds of a window of `size` placed in the bottom-right corner.
 platform::Rect PlaceToast(const platform::Rect& workArea, platform::Size size);
 
+// The bounds of a window of `size` centred in the work area (halves truncated).
+platform::Rect CentreToast(const platform::Rect& workArea, platform::Size size);
+
 // Changes the proposed position in `pos`: snapped to the edges while the user moves
 // the window; otherwise kept inside the bottom-right margin (except for a campaign
 // alert, which places itself). `current` is the window's present bounds. Returns

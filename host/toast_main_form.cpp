@@ -346,6 +346,15 @@ void TToastMainForm::Place() {
   SetBounds(place.left, place.top, place.Width(), place.Height());
 }
 
+void TToastMainForm::PlaceFrame(FramePlace place, platform::Size frameSize) {
+  platform::Platform& system = platform::Get();
+  const platform::Rect area = WorkArea(system.ScreenSize(), system.TaskbarRect());
+  // Placed as the window it will be: the frame with the edge around it.
+  const platform::Size size{frameSize.width + 2 * kFrameEdgePx, frameSize.height + 2 * kFrameEdgePx};
+  const platform::Rect bounds = place == FramePlace::Centre ? CentreToast(area, size) : PlaceToast(area, size);
+  SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+}
+
 void TToastMainForm::GuardPosition(platform::WindowPos& pos) {
   platform::Platform& system = platform::Get();
   const bool campaign = frame_ && frame_->FrameKind() == AlertFrame::Kind::Campaign;

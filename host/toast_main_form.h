@@ -70,6 +70,8 @@ class TToastMainForm final : public AlertHost {
   };
 
   std::intptr_t WndProc(const platform::Message& message) override;
+  // A campaign places itself, before the window takes its size.
+  void PlaceFrame(FramePlace place, platform::Size frameSize) override;
   // The window is always its frame's height plus the edge.
   void CanResize(int& width, int& height) override;
   void BoundsChanged(bool moved, bool resized) override;

@@ -298,6 +298,10 @@ class System {
   // Shows in the shell's file browser the folder `path` names, or the folder holding
   // it when it names a file. False when the shell refused.
   virtual bool ShellOpenFolder(const std::wstring& path) = 0;
+  // Opens `target` (an address or a file) with the shell's "open" verb, shown
+  // normally: an address goes to the user's default browser. False when the shell
+  // refused.
+  virtual bool ShellOpen(const std::wstring& target) = 0;
 
  protected:
   ~System() = default;
@@ -368,6 +372,7 @@ class Files {
 }  // namespace kxua::platform
 
 #include "platform/desktop.h"
+#include "platform/web_browser.h"
 
 namespace kxua::platform {
 
@@ -455,7 +460,8 @@ class Platform : public Windowing,
                  public System,
                  public Modules,
                  public Images,
-                 public Files {
+                 public Files,
+                 public WebBrowsers {
  public:
   virtual ~Platform() = default;
 };

@@ -36,6 +36,9 @@ void InstallDemoBrand(sim::SimPlatform& sim, FileForm form, const std::wstring& 
   for (const char* name : {"KXProductInfo.xml", "KXWhiteLabelCat.xml"})
     sim.SetFile(raw + std::wstring(name, name + std::char_traits<char>::length(name)),
                 BrandingFileContent(name, form));
+  // Kept beside the branding files, and read as they are.
+  sim.SetFile(std::wstring(DemoBrand::kInstallFolder) + DemoBrand::kCampaignPage,
+              BrandingFileContent("campaign.html", FileForm::Plain));
 }
 
 }  // namespace kxua::testbed

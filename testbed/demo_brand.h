@@ -20,6 +20,8 @@ struct DemoBrand {
   static constexpr wchar_t kProduct[] = L"Harbor Guard";
   static constexpr wchar_t kInstallFolder[] = L"C:\\Program Files\\Orvex Software\\Harbor Guard\\";
   static constexpr wchar_t kLanguage[] = L"spa";
+  // The campaign page, in the installation folder.
+  static constexpr wchar_t kCampaignPage[] = L"campaign.html";
   // The white-label id of the main product, as the setup records it.
   static constexpr std::uint32_t kMainProductId = 37;
   // The product version type of the free edition, which has its own properties.
@@ -36,8 +38,9 @@ enum class FileForm { Plain, Enciphered };
 // Empty when the file cannot be read.
 std::vector<std::uint8_t> BrandingFileContent(const std::string& name, FileForm form);
 
-// Writes the setup's registry values, with `language` as the install language, and
-// puts both branding files into the "Current" raw folder of `sim`.
+// Writes the setup's registry values, with `language` as the install language, puts
+// both branding files into the "Current" raw folder of `sim` and the campaign page
+// into the installation folder.
 void InstallDemoBrand(sim::SimPlatform& sim, FileForm form,
                       const std::wstring& language = DemoBrand::kLanguage);
 

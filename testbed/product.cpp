@@ -1,5 +1,6 @@
 #include "testbed/product.h"
 
+#include "testbed/product_services.h"
 #include "testbed/texts.h"
 
 namespace kxua::testbed {
@@ -30,6 +31,7 @@ Product::Product(const std::wstring& language)
   config_->SetNumber(kTrackingConfigItem, kTrackingProfile);
   context_->Register(progid::Config, config_);
   Serve(*context_, progid::StringMap, new StringMap);
+  Serve(*context_, progid::BrowserAction, new BrowserAction);
 }
 
 Product::~Product() {

@@ -1,4 +1,5 @@
-// The stand-in product's "KXCCGUIUtils.ProductInfo" and "KXCCGUIUtils.Config".
+// The stand-in product's "KXCCGUIUtils.ProductInfo", "KXCCGUIUtils.Config" and
+// "KXCCGUIUtils.CGUIBrowserAction".
 #pragma once
 
 #include <map>
@@ -39,6 +40,13 @@ class Config final : public DispatchObject<ICCGUIConfig> {
   ~Config() override = default;
   std::mutex mutex_;
   std::map<LONG, Value> items_;
+};
+
+// "KXCCGUIUtils.CGUIBrowserAction": what a campaign page's scripts get as their
+// external object. Its methods are the product's; the stand-in has none.
+class BrowserAction final : public DispatchObject<ICGUIBrowserAction> {
+ private:
+  ~BrowserAction() override = default;
 };
 
 }  // namespace kxua::testbed

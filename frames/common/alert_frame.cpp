@@ -261,7 +261,7 @@ void AlertFrame::TimerCloseTimer() {
     SetRemaining(0);
     // One close request: the host frees the frame when it gets to it.
     timerClose_->SetEnabled(false);
-    RequestClose();
+    ViewingTimeOver();
   } else {
     SetRemaining(remaining_ - tickInterval_);
   }

@@ -188,6 +188,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   void Drag();
   // The close button: asks the host to close.
   virtual void KXZEBtnCloseClick();
+  // The viewing time ran out (once): asks the host to close.
+  virtual void ViewingTimeOver() { RequestClose(); }
 
   // The details link: `block` holds the link labelDetails and its arrow
   // kxzeButtonDetails, `lines` the detail lines. Collapsed, the block moves to the

@@ -15,6 +15,9 @@ namespace kxua {
 
 class AlertHost : public ui::Form {
  public:
+  // Where a frame that places itself (a campaign) asks the window to go.
+  enum class FramePlace { BottomRight, Centre };
+
   // Asks the host to finish the shown alert; the host frees the frame later.
   void RequestClose() const;
   // Fully opaque, blending off.
@@ -27,6 +30,9 @@ class AlertHost : public ui::Form {
   // system's move loop ends. Messages are dispatched meanwhile: the caller may be
   // gone when this returns.
   void BeginUserMove();
+  // Moves the window, sized for a frame of `frameSize` with the host's edge, to
+  // `place` in the work area. A host that places its frames itself ignores it.
+  virtual void PlaceFrame(FramePlace place, platform::Size frameSize) {}
   // Hands a key press to the frame in `frameWindow`, synchronously.
   static void ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t virtualKey);
 

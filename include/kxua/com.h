@@ -199,6 +199,10 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 void SysFreeString(BSTR text);
 UINT SysStringLen(BSTR text);
 
+// Task memory, as the system's COM allocator hands it out.
+void* CoTaskMemAlloc(std::size_t size);
+void CoTaskMemFree(void* memory);
+
 void VariantInit(VARIANT* value);
 HRESULT VariantClear(VARIANT* value);
 HRESULT VariantCopy(VARIANT* destination, const VARIANT* source);

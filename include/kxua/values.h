@@ -73,6 +73,11 @@ inline constexpr wchar_t FullScreenVisible[] = L"FullScreenVisible";
 inline constexpr wchar_t DefaultResponse[] = L"DefaultResponse";
 inline constexpr wchar_t CampaignID[] = L"CampaignID";
 inline constexpr wchar_t ResourceDescr[] = L"ResourceDescr";
+inline constexpr wchar_t ToastSizeHigh[] = L"ToastSizeHigh";
+inline constexpr wchar_t ToastSizeWidth[] = L"ToastSizeWidth";
+inline constexpr wchar_t ToastViewingTime[] = L"ToastViewingTime";
+inline constexpr wchar_t ToastPosition[] = L"ToastPosition";
+inline constexpr wchar_t ToastPathContent[] = L"ToastPathContent";
 }  // namespace key
 
 // FormType values of ListAlerts. A value without an entry is dropped unshown.

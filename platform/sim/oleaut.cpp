@@ -49,6 +49,10 @@ UINT SysStringLen(BSTR text) {
   return text == nullptr ? 0 : HeaderOf(text)->bytes / sizeof(OLECHAR);
 }
 
+void* CoTaskMemAlloc(std::size_t size) { return std::malloc(size); }
+
+void CoTaskMemFree(void* memory) { std::free(memory); }
+
 void VariantInit(VARIANT* value) {
   std::memset(value, 0, sizeof(*value));
   value->vt = VT_EMPTY;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sim/sim_web_browser.h"
 
 namespace kxua::sim {
 
@@ -120,6 +121,8 @@ class SimPlatform final : public platform::Platform {
   void SetCurrentDirectory(const std::wstring& path) { currentDirectory_ = path; }
   // Every folder the shell was asked to show, in order.
   const std::vector<std::wstring>& OpenedFolders() const { return openedFolders_; }
+  // Everything the shell was asked to open, in order.
+  const std::vector<std::wstring>& ShellOpened() const { return shellOpened_; }
   // Mouse input at client coordinates of `window`, delivered at once as the system
   // would: a leave to the window the mouse left (when it asked for one), the cursor
   // query, then the move or button message. Window 0 moves the mouse off every window.
@@ -237,6 +240,8 @@ class SimPlatform final : public platform::Platform {
   std::wstring CurrentDirectory() override { return currentDirectory_; }
   // Records the request; the shell always obliges.
   bool ShellOpenFolder(const std::wstring& path) override;
+  // Records the request; the shell always obliges.
+  bool ShellOpen(const std::wstring& target) override;
 
   // --- Modules and images -----------------------------------------------------
   // Resources of a simulated module by type (upper case, such as L"PNG") and id.
@@ -271,6 +276,15 @@ class SimPlatform final : public platform::Platform {
   bool PathExists(const std::wstring& path) override;
   // How many reads were asked for `path`, found or not.
   int FileReads(const std::wstring& path) const;
+
+  // --- Web browsers -------------------------------------------------------------
+  // Scripted browsers (SimWebBrowser); with SetWebBrowserMissing none can be made.
+  std::unique_ptr<platform::WebBrowser> CreateWebBrowser(platform::WindowHandle parent,
+                                                         const Rect& bounds,
+                                                         platform::WebBrowserEvents& events) override;
+  void SetWebBrowserMissing(bool missing) { webBrowserMissing_ = missing; }
+  // The browser made last, while it lives; null otherwise.
+  SimWebBrowser* LastWebBrowser() const { return *lastWebBrowser_; }
 
  private:
   // When a timer or action is due; the earlier due time first, then the earlier
@@ -359,6 +373,9 @@ class SimPlatform final : public platform::Platform {
   std::wstring windowsDirectory_ = L"C:\\Windows";
   std::wstring currentDirectory_ = L"C:\\Users\\Public";
   std::vector<std::wstring> openedFolders_;
+  std::vector<std::wstring> shellOpened_;
+  bool webBrowserMissing_ = false;
+  std::shared_ptr<SimWebBrowser*> lastWebBrowser_ = std::make_shared<SimWebBrowser*>(nullptr);
   static std::wstring FileKey(const std::wstring& path);
   std::map<std::wstring, std::vector<std::uint8_t>> files_;  // by FileKey
   std::map<std::wstring, int> fileReads_;

@@ -120,4 +120,20 @@ bool SimPlatform::ShellOpenFolder(const std::wstring& path) {
   return true;
 }
 
+bool SimPlatform::ShellOpen(const std::wstring& target) {
+  shellOpened_.push_back(target);
+  return true;
+}
+
+std::unique_ptr<platform::WebBrowser> SimPlatform::CreateWebBrowser(
+    platform::WindowHandle parent, const Rect& bounds, platform::WebBrowserEvents& events) {
+  if (webBrowserMissing_) return nullptr;
+  // A browser made later takes over the registration; the earlier one no longer
+  // clears it when it goes.
+  lastWebBrowser_ = std::make_shared<SimWebBrowser*>(nullptr);
+  auto browser = std::make_unique<SimWebBrowser>(parent, bounds, events, lastWebBrowser_);
+  *lastWebBrowser_ = browser.get();
+  return browser;
+}
+
 }  // namespace kxua::sim

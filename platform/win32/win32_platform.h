@@ -113,6 +113,7 @@ class Win32Platform final : public platform::Platform {
   std::wstring WindowsDirectory() override;
   std::wstring CurrentDirectory() override;
   bool ShellOpenFolder(const std::wstring& path) override;
+  bool ShellOpen(const std::wstring& target) override;
 
   // --- Modules, images and files -----------------------------------------------
   platform::ModuleHandle LoadModule(const std::wstring& path) override;
@@ -130,6 +131,12 @@ class Win32Platform final : public platform::Platform {
   // --- Files ---------------------------------------------------------------------
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) override;
   bool PathExists(const std::wstring& path) override;
+
+  // --- Web browsers ---------------------------------------------------------------
+  // The system's WebBrowser control, in place in `parent`, on a thread where OLE can
+  // be initialised for it.
+  std::unique_ptr<platform::WebBrowser> CreateWebBrowser(WindowHandle parent, const Rect& bounds,
+                                                         platform::WebBrowserEvents& events) override;
 
  private:
   // Registers the window class on first use; 0 when the system refuses.

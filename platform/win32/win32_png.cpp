@@ -7,31 +7,12 @@
 
 #include <cstring>
 
+#include "platform/win32/com_ref.h"
 #include "platform/win32/win32_platform.h"
 
 namespace kxua::win32 {
 
 namespace {
-
-// Releases a COM interface pointer when it goes out of scope.
-template <class Interface>
-class Held {
- public:
-  Held() = default;
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  ~Held() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  Interface* operator->() const { return pointer_; }
-  Interface* Get() const { return pointer_; }
-  // For the operations that hand out a new reference.
-  Interface** Put() { return &pointer_; }
-  void** PutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
-};
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -59,26 +40,26 @@ std::optional<platform::Bitmap> Win32Platform::DecodePng(const std::uint8_t* dat
       !HeaderWithinLimits(data, size))
     return std::nullopt;
 
-  Held<IWICImagingFactory> factory;
+  ComRef<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, factory.PutVoid())))
+                              IID_IWICImagingFactory, factory.ReceiveVoid())))
     return std::nullopt;
-  Held<IWICStream> stream;
-  if (FAILED(factory->CreateStream(stream.Put())) ||
+  ComRef<IWICStream> stream;
+  if (FAILED(factory->CreateStream(stream.Receive())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
     return std::nullopt;
-  Held<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.Put())) ||
+  ComRef<IWICBitmapDecoder> decoder;
+  if (FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.Receive())) ||
       FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)))
     return std::nullopt;
-  Held<IWICBitmapFrameDecode> frame;
-  if (FAILED(decoder->GetFrame(0, frame.Put()))) return std::nullopt;
+  ComRef<IWICBitmapFrameDecode> frame;
+  if (FAILED(decoder->GetFrame(0, frame.Receive()))) return std::nullopt;
   UINT width = 0, height = 0;
   if (FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 ||
       width > static_cast<UINT>(kLargestSide) || height > static_cast<UINT>(kLargestSide))
     return std::nullopt;
-  Held<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(converter.Put())) ||
+  ComRef<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(converter.Receive())) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)))
@@ -98,19 +79,19 @@ std::optional<platform::Bitmap> Win32Platform::DecodePng(const std::uint8_t* dat
 
 std::vector<std::uint8_t> Win32Platform::EncodePng(const platform::Bitmap& bitmap) {
   if (!Encodable(bitmap)) return {};
-  Held<IWICImagingFactory> factory;
+  ComRef<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, factory.PutVoid())))
+                              IID_IWICImagingFactory, factory.ReceiveVoid())))
     return {};
-  Held<IStream> stream;  // grows in memory the system allocates
-  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()))) return {};
-  Held<IWICBitmapEncoder> encoder;
-  if (FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put())) ||
+  ComRef<IStream> stream;  // grows in memory the system allocates
+  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive()))) return {};
+  ComRef<IWICBitmapEncoder> encoder;
+  if (FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Receive())) ||
       FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)))
     return {};
-  Held<IWICBitmapFrameEncode> frame;
-  Held<IPropertyBag2> options;
-  if (FAILED(encoder->CreateNewFrame(frame.Put(), options.Put())) ||
+  ComRef<IWICBitmapFrameEncode> frame;
+  ComRef<IPropertyBag2> options;
+  if (FAILED(encoder->CreateNewFrame(frame.Receive(), options.Receive())) ||
       FAILED(frame->Initialize(options.Get())))
     return {};
   const UINT width = static_cast<UINT>(bitmap.width), height = static_cast<UINT>(bitmap.height);

@@ -156,4 +156,10 @@ bool Win32Platform::ShellOpenFolder(const std::wstring& path) {
   return result > 32;  // smaller values are the shell's error codes
 }
 
+bool Win32Platform::ShellOpen(const std::wstring& target) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
+}
+
 }  // namespace kxua::win32

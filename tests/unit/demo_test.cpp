@@ -402,7 +402,7 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
                                    "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
                                    "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
                                    "TfrmMalwareToast", "TfrmPageBlocked", "TfrIDS", "TfrnBlackList",
-                                   "TfrmExploit"}),
+                                   "TfrmExploit", "TfrmProactiveAlert"}),
             frames);
   EXPECT_EQ(report["shown"].size(), pictures.size());
   EXPECT_TRUE(report["missedInput"].empty()) << report["missedInput"].dump();
@@ -424,8 +424,8 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
   std::map<int, nlohmann::json> responses;
   for (const auto& removal : report["removed"])
     for (const auto& alert : removal["notifications"]) responses[alert["alert"]] = alert["responses"];
-  ASSERT_EQ(30u, responses.size()) << report["removed"].dump();
-  for (int alert = 0; alert < 30; ++alert) {
+  ASSERT_EQ(31u, responses.size()) << report["removed"].dump();
+  for (int alert = 0; alert < 31; ++alert) {
     const auto expected = answered.find(alert);
     EXPECT_EQ(expected == answered.end() ? nlohmann::json::array() : expected->second, responses[alert])
         << "alert " << alert;
@@ -454,6 +454,17 @@ TEST_F(BrandedRunTest, TheTourShowsEveryInformativeFrameAndEachButtonAnswers) {
   int systemToasts = 0;
   for (const std::string call : report["modernToasts"]) systemToasts += call.rfind("toaster.Show", 0) == 0;
   EXPECT_EQ(19, systemToasts) << "one for each single alert";
+  // The campaign, closed by its button, told the product so.
+  const nlohmann::json closedByHand = {
+      {"call", "SendEventTrack"},
+      {"arguments", {{{"type", VT_BSTR}, {"text", "closeman"}}, {{"type", VT_DISPATCH}}}},
+      {"parameters",
+       {{"campaignid", {{"type", VT_I4}, {"number", 2027}}},
+        {"resource", {{"type", VT_BSTR}, {"text", "premium-offer"}}}}}};
+  std::vector<nlohmann::json> sent;
+  for (const auto& call : report["tracking"])
+    if (call["call"] == "SendEventTrack") sent.push_back(call);
+  EXPECT_EQ(std::vector<nlohmann::json>{closedByHand}, sent) << report["tracking"].dump(1);
   EXPECT_EQ(0, report["result"]);
 }
 

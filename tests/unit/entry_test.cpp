@@ -190,7 +190,7 @@ TEST_F(EntryTest, AlertsWithoutAFrameAreRemovedUnshown) {
       {ListAlerts, Alert(notifications_form::TfrGenericMalware)},
       {ListAlerts, Alert(99)},
       {ListNotifications, Alert(alerts_form::TfrFirewallAsk)},
-      {ListCampaigns, Alert(0)},  // the campaign frame does not exist here
+      {ListCampaigns, Alert(0)},  // a campaign without content
   };
   for (const Case& c : cases) manager.Add(c.list, c.notification);
   EXPECT_EQ(0, Run());

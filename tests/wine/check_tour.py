@@ -7,17 +7,19 @@ per toast. The report and the pictures stay in OUT_DIR.
 Usage: check_tour.py DEMO_EXE DLL SCENARIO OUT_DIR
 Prints one line per check and "N passed, N failed".
 """
+import itertools
 import json
 import os
 import subprocess
 import sys
 
 TOUR_FRAMES = {"TfrGenericInformative", "TfrGenericError", "TfrAdministration",
-                      "TfrSynchronization", "TfrSynchronizationRestart", "TfrProgrammedForm",
-                      "TfrNeedReboot", "TfrFollowSteps", "TfNeedReboot2", "TfrDangerousOperation",
-                      "TfrRestoredItems", "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
-                      "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
-                      "TfrmMalwareToast", "TfrmPageBlocked", "TfrIDS", "TfrnBlackList", "TfrmExploit"}
+               "TfrSynchronization", "TfrSynchronizationRestart", "TfrProgrammedForm",
+               "TfrNeedReboot", "TfrFollowSteps", "TfNeedReboot2", "TfrDangerousOperation",
+               "TfrRestoredItems", "TfrFirewallAsk", "TfrmAskToUser", "TfrmAskFolderAccess",
+               "TTUntrustedFile", "TTfAppControlAsk", "TfrmAppControlDenied",
+               "TfrmMalwareToast", "TfrmPageBlocked", "TfrIDS", "TfrnBlackList", "TfrmExploit",
+               "TfrmProactiveAlert"}
 RESTART_FORM = 12
 # Firewall, ask-to-user, folder access, untrusted file, application control.
 ASK_FORMS = {2, 16, 17, 22, 20}
@@ -50,7 +52,7 @@ def main(argv):
         os.remove(report_path)
     run = subprocess.run([os.environ.get("WINE", "wine"), demo, scenario_path, "--dll", dll,
                           "--out", out], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, timeout=150)
+                         text=True, timeout=180)
     print(run.stdout.strip())
     check(run.returncode == 0, "the demo ran (exit code %d)" % run.returncode)
     if not os.path.exists(report_path):
@@ -110,6 +112,11 @@ def main(argv):
     check(burst in together, "the burst of detections was removed together when its toast "
           "closed: %s" % together)
 
+    sent = [(t["arguments"][0].get("text"), t.get("parameters", {}).get("campaignid", {}).get("number"))
+            for t in report["tracking"] if t["call"] == "SendEventTrack"]
+    check(sent == [("closeman", 2027)],
+          "the campaign closed by its button told the product's tracking so: %s" % sent)
+
     singles = sum(1 for a in alerts if a.get("list", "alerts") == "alerts")
     shows = sum(1 for call in report["modernToasts"] if call == SHOW_TOAST)
     check(shows == singles, "a system toast for each single alert: %d of %d" % (shows, singles))
@@ -123,9 +130,15 @@ def main(argv):
         return (0 <= bounds["left"] and bounds["left"] + bounds["width"] <= screen[0] and
                 0 <= bounds["top"] and bounds["top"] + bounds["height"] <= screen[1])
 
-    last = report["shown"][-1]["bounds"]
-    check(inside(last), "the toast dragged past the screen's corner came back inside %dx%d: %s"
-          % (screen + (last,)))
+    # Where the toast dragged past the screen's corner settled: its last place before
+    # another frame took over.
+    corner = max(i["at"] for i in scenario["input"] if "drag" in i)
+    dragged = [e for e in report["shown"] if e["at"] >= corner]
+    dragged = list(itertools.takewhile(lambda e: e["frame"] == dragged[0]["frame"], dragged))
+    settled = dragged[-1]["bounds"] if dragged else None
+    check(settled is not None and inside(settled),
+          "the toast dragged past the screen's corner came back inside %dx%d: %s"
+          % (screen + (settled,)))
 
     pictures = [entry.get("picture") for entry in report["shown"]]
     files = sorted(name for name in os.listdir(out) if name.endswith(".png"))

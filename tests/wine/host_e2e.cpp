@@ -8,18 +8,19 @@
 
 #include "host/alert_loop.h"
 #include "frames/frame_families.h"
-#include "host/placement.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "testbed/product.h"
 #include "tests/wine/check.h"
 #include "tests/wine/real_input.h"
+#include "tests/wine/toast_place.h"
 #include "ui/panel.h"
 
 namespace {
 
 using namespace kxua;
 using wine::Check;
+using wine::HostWindow;
 
 constexpr int kWidth = 300, kHeight = 100;
 
@@ -48,27 +49,13 @@ class AnswerFrame final : public AlertFrame {
   IUINotification* notification_;
 };
 
-HWND HostWindow() { return FindWindowW(nullptr, L"TToastMainForm"); }
-
-// Where the toast must be: above the taskbar, 5 pixels inside the work area.
-RECT ExpectedPlace() {
-  RECT taskbarRect{};
-  std::optional<platform::Rect> taskbar;
-  if (HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr); tray != nullptr && GetWindowRect(tray, &taskbarRect))
-    taskbar = platform::Rect{taskbarRect.left, taskbarRect.top, taskbarRect.right, taskbarRect.bottom};
-  const platform::Rect place =
-      PlaceToast(WorkArea({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, taskbar),
-                 {kWidth + 2, kHeight + 2});
-  return {place.left, place.top, place.right, place.bottom};
-}
-
 void CALLBACK LookAndAnswer(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const HWND host = HostWindow();
   Check(host != nullptr && IsWindowVisible(host), "the toast is on screen");
   RECT bounds{};
   GetWindowRect(host, &bounds);
-  const RECT expected = ExpectedPlace();
+  const RECT expected = wine::ExpectedPlace(kWidth + 2, kHeight + 2);
   Check(EqualRect(&bounds, &expected) != FALSE, "at the computed place, the frame's size plus the edge");
   std::printf("     toast at (%ld, %ld), %ld x %ld\n", bounds.left, bounds.top, bounds.right - bounds.left,
               bounds.bottom - bounds.top);

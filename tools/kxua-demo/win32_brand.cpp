@@ -138,6 +138,7 @@ void Win32Brand::Install(const std::wstring& source, const std::wstring& languag
       {WhiteLabelCatalogue::kFileName, [] { return GetRawFolder(); }},
       {kResourceLibraryName, GetInstallFolder},
       {kCompanionLibraryName, GetInstallFolder},
+      {DemoBrand::kCampaignPage, GetInstallFolder},
   };
   for (const auto& file : files)
     if (!PathExists(source + file.name))

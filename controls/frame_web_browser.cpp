@@ -1,0 +1,133 @@
+#include "controls/frame_web_browser.h"
+
+#include <cwctype>
+
+#include "controls/web_ui_handler.h"
+#include "ui/windowed_control.h"
+
+namespace kxua {
+
+namespace {
+// What the page's html and body get, whatever its own style says.
+constexpr wchar_t kPageStyle[] = L"overflow:hidden;border-style:none;border:none;margin: 0px;padding: 0px";
+
+bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
+  return true;
+}
+}  // namespace
+
+TFrameWebBrowser::TFrameWebBrowser(ui::Component* owner) : ui::Panel(owner) {
+  SetName(L"FrameWebBrowser1");
+  SetBounds(0, 0, kDesignWidth, kDesignHeight);
+  SetAlign(ui::Align::Client);
+  SetColor(ui::kWhite);
+}
+
+TFrameWebBrowser::~TFrameWebBrowser() {
+  // The browser reports to this object: it goes first.
+  browser_.reset();
+}
+
+bool TFrameWebBrowser::CreateBrowser() {
+  ui::WindowedControl* window = HostWindow();
+  if (browser_ || window == nullptr || !window->HandleAllocated()) return browser_ != nullptr;
+  browser_ = platform::Get().CreateWebBrowser(window->Handle(), BrowserBounds(), *this);
+  if (browser_) browser_->Navigate(kBlankPage);
+  return browser_ != nullptr;
+}
+
+platform::Rect TFrameWebBrowser::BrowserBounds() {
+  const platform::Point origin = OriginInWindow();
+  return {origin.x, origin.y, origin.x + Width(), origin.y + Height()};
+}
+
+void TFrameWebBrowser::BoundsChanged(bool moved, bool resized) {
+  ui::Panel::BoundsChanged(moved, resized);
+  if (browser_) browser_->SetBounds(BrowserBounds());
+}
+
+void TFrameWebBrowser::Navigate(const std::wstring& url) {
+  targetUrl_ = url;
+  pending_ = true;
+  if (browser_) browser_->Navigate(url);
+}
+
+void TFrameWebBrowser::SetExternal(IDispatch* external) { external_ = ComPtr<IDispatch>(external); }
+
+void TFrameWebBrowser::NavigateComplete2(const std::wstring&) {
+  // Every document gets our handler anew: the browser makes a new one per page.
+  browser_->SetUiHandler(std::make_shared<WebUIHandler>(external_.Get()));
+  ApplyPageStyle();
+}
+
+void TFrameWebBrowser::ApplyPageStyle() {
+  browser_->AddStyleRules({{L"html", kPageStyle}, {L"body", kPageStyle}});
+}
+
+void TFrameWebBrowser::DocumentComplete(const std::wstring& url) {
+  if (url.empty() && !targetUrl_.empty()) {
+    browser_->Navigate(kBlankPage);
+    return;
+  }
+  ++attempts_;
+  const bool automation = browser_->TurnOffBodyScroll();
+  bool loaded = false;
+  if (url != kBlankPage) {
+    if (automation) {
+      loaded = true;
+    } else if (attempts_ < kMaxAttempts) {
+      browser_->Navigate(url);
+      return;
+    } else if (OnLoadError) {
+      OnLoadError();
+    }
+  } else if (!targetUrl_.empty()) {
+    // The blank page is the stepping stone to every document.
+    browser_->Navigate(targetUrl_);
+  }
+  attempts_ = 0;
+  if (url == targetUrl_) pending_ = false;
+  if (loaded && OnLoaded) OnLoaded();
+}
+
+void TFrameWebBrowser::NavigateError(const std::wstring& url, bool& cancel) {
+  cancel = true;  // never the browser's error page
+  if (url == targetUrl_) pending_ = false;
+  if (OnLoadError) OnLoadError();
+}
+
+void TFrameWebBrowser::WindowClosing(bool& cancel) {
+  cancel = true;  // the browser never closes itself
+  if (OnCloseRequest) OnCloseRequest();
+}
+
+void TFrameWebBrowser::NewWindow3(const std::wstring& url, bool& cancel) {
+  // No window of the browser ever opens: the owner takes the command, or the
+  // default browser the address.
+  cancel = true;
+  const std::wstring command = NewWindowCommand(url);
+  platform::Get().DebugOutput(command);
+  bool openExternally = true;
+  if (OnCommand) OnCommand(command, openExternally);
+  if (openExternally && OpensInDefaultBrowser(command)) platform::Get().ShellOpen(command);
+}
+
+void TFrameWebBrowser::PageMouseDown() {
+  if (OnPageMouseDown) OnPageMouseDown();
+}
+
+std::wstring NewWindowCommand(const std::wstring& url) {
+  const std::size_t at = url.find(TFrameWebBrowser::kCommandPrefix);
+  if (at == std::wstring::npos) return url;
+  return url.substr(at + std::char_traits<wchar_t>::length(TFrameWebBrowser::kCommandPrefix));
+}
+
+bool OpensInDefaultBrowser(const std::wstring& command) {
+  return StartsWithNoCase(command, L"http://") || StartsWithNoCase(command, L"https://") ||
+         StartsWithNoCase(command, L"mailto:");
+}
+
+}  // namespace kxua

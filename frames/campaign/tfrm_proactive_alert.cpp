@@ -1,0 +1,95 @@
+#include "frames/campaign/tfrm_proactive_alert.h"
+
+#include <cwctype>
+#include <limits>
+
+#include "controls/frame_web_browser.h"
+#include "frames/common/frame_layouts.h"
+#include "kxua/values.h"
+#include "model/alert_colors.h"
+#include "model/notification.h"
+#include "model/services.h"
+#include "ui/kxua_controls.h"
+
+namespace kxua {
+
+namespace {
+// The longest viewing time the close timer can count, in seconds.
+constexpr std::int32_t kLongestViewingTimeSeconds =
+    static_cast<std::int32_t>(std::numeric_limits<std::uint32_t>::max() / 1000);
+
+bool IsMhtFile(const std::wstring& path) {
+  const std::size_t dot = path.find_last_of(L".\\/");
+  if (dot == std::wstring::npos || path[dot] != L'.') return false;
+  std::wstring extension = path.substr(dot + 1);
+  for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
+  return extension == L"mht";
+}
+}  // namespace
+
+std::wstring CampaignAddress(const std::wstring& path) {
+  return (IsMhtFile(path) ? L"mhtml:file://" : L"file://") + path;
+}
+
+TfrmProactiveAlert::TfrmProactiveAlert(const FrameInput& input)
+    : AlertFrame(input, Reads::OneNotification, kUntilAnswered) {
+  services_.Initialize(CZYMUtils::kAlertClient, input.context);
+  tracking_ = std::make_unique<UsageTracker>(input.context);
+  tracking_->Initialize();
+  LoadFrame(FrameLayouts(), {{"DoMove", [this](const ui::Event&) { Drag(); }}},
+            {{kAlertTitleBackColor, ColorPart::Background, L"PanelFooter"}});
+  if (std::optional<platform::Color> back = LoadedAlertColor(kAlertTitleBackColor))
+    Find<ui::KXUAColors>(L"ColorFondo")->SetColorUp(*back);
+
+  web_ = new TFrameWebBrowser(this);
+  web_->SetParent(Find<ui::Control>(L"PanelWeb"));
+  web_->CreateBrowser();
+}
+
+TfrmProactiveAlert::~TfrmProactiveAlert() = default;
+
+void TfrmProactiveAlert::Fill(IUINotification& notification) {
+  ui::Control* panel = Find<ui::Control>(L"PanelWeb");
+  const std::int32_t height = ReadNumber(&notification, key::ToastSizeHigh, panel->Height());
+  const std::int32_t width = ReadNumber(&notification, key::ToastSizeWidth, panel->Width());
+  const std::int32_t seconds = ReadNumber(&notification, key::ToastViewingTime, kDefaultViewingTimeSeconds);
+  const std::int32_t position = ReadNumber(&notification, key::ToastPosition, kPlaceBottomRight);
+  const std::wstring path = ReadText(&notification, key::ToastPathContent, kUrlText);
+  if (path.empty() || !platform::Get().PathExists(path)) return;
+  address_ = CampaignAddress(path);
+
+  // A size the product got wrong (none or negative) keeps the designed one.
+  if (width > 0 && height > 0) panel->SetBounds(panel->Left(), panel->Top(), width, height);
+  SetBounds(Left(), Top(), panel->Width(),
+            panel->Top() + panel->Height() + Find<ui::Control>(L"PanelFooter")->Height());
+
+  web_->Navigate(address_);
+  web_->OnPageMouseDown = [this] { Drag(); };
+  web_->OnCloseRequest = [this] { RequestClose(); };
+  if (!browserAction_) browserAction_ = LookUp<ICGUIBrowserAction>(services_.Context(), progid::BrowserAction);
+  if (browserAction_) web_->SetExternal(browserAction_.Get());
+
+  // 0 keeps the campaign until the user closes it; so does a negative time.
+  if (seconds > 0)
+    StartCloseTimer(static_cast<std::uint32_t>(std::min(seconds, kLongestViewingTimeSeconds)) * 1000,
+                    Fade::No);
+  if (Host() != nullptr)
+    Host()->PlaceFrame(position == kPlaceCentre ? AlertHost::FramePlace::Centre : AlertHost::FramePlace::BottomRight,
+                       {Width(), Height()});
+  contentReady_ = true;
+}
+
+void TfrmProactiveAlert::Finish(const wchar_t* trackingEvent) {
+  // The campaign ends once: a click while its close request is on its way, or the
+  // time running out meanwhile, tells the product nothing more.
+  if (finished_) return;
+  finished_ = true;
+  tracking_->SendEvent(trackingEvent, Shown());
+  RequestClose();
+}
+
+void TfrmProactiveAlert::KXZEBtnCloseClick() { Finish(tracking_event::CloseManual); }
+
+void TfrmProactiveAlert::ViewingTimeOver() { Finish(tracking_event::CloseAutomatic); }
+
+}  // namespace kxua
