@@ -76,8 +76,8 @@ SharedBuffer& KeptBuffer() {
 
 // A canvas on a back buffer that holds `area` of the client area at its top-left
 // corner; client coordinates stay as they are (the DC's origin is moved). The clip
-// is kept here and handed to GDI only when text or a line is drawn: fills and
-// pictures are clipped by their rectangles.
+// is kept here and handed to GDI only when GDI draws (not for a control that only
+// holds others, nor for pictures, which are blended here).
 class GdiCanvas final : public platform::Canvas {
  public:
   GdiCanvas(const BackBuffer& buffer, const Rect& area)
@@ -96,6 +96,7 @@ class GdiCanvas final : public platform::Canvas {
   void FillRect(const Rect& rect, platform::Color color) override {
     const Rect visible = platform::Intersect(rect, clips_.back());
     if (visible.Width() <= 0 || visible.Height() <= 0) return;
+    ApplyClip();  // GDI may still hold a clip a text of another control needed
     SetDCBrushColor(dc_, ToColorRef(color));
     const RECT r{visible.left, visible.top, visible.right, visible.bottom};
     ::FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
