@@ -448,7 +448,8 @@ class Graphics {
   // come from.
   virtual std::optional<Bitmap> CaptureWindow(WindowHandle window) = 0;
   // Lets go of what painting and measuring keep from one call to the next (fonts,
-  // text extents), at the end of a run; they are made again when next needed.
+  // text extents, the back buffer), at the end of a run; they are made again when
+  // next needed.
   virtual void ReleaseCaches() {}
 
  protected:
