@@ -138,6 +138,9 @@ struct Node {
   std::map<std::string, int> keyLines;
   std::vector<Node> children;
   std::vector<Property> properties;  // in the layout's order
+  std::string name;                  // "\x01" when it is not text
+  std::wstring wideName;
+  std::string className;
 };
 
 std::string TextOf(const Node& node, const char* key) {
@@ -163,6 +166,9 @@ Node Index(const Json& json, const std::vector<int>& lines, std::size_t& next,
   Node node;
   node.json = &json;
   node.line = line;
+  node.name = TextOf(node, "name");
+  node.wideName = WideFromUtf8(node.name);
+  node.className = TextOf(node, "class");
   for (auto it = json.begin(); it != json.end(); ++it) {
     const int keyLine = next < lines.size() ? lines[next] : line;
     ++next;
@@ -211,24 +217,26 @@ std::shared_ptr<const ParsedLayout> ParseLayout(const LayoutSource& source) {
 }
 
 // While the library runs, each layout is parsed once and every frame of its class is
-// made from the parsed form. Keyed by the text itself: a layout given as a passing
-// string must not find another one's parse at the same address.
+// made from the parsed form. Found by the address of its text, and taken only when
+// the text there is still the one parsed: a layout given as a passing string must
+// not find another one's parse at the same address.
 class ParsedLayouts {
  public:
   static constexpr std::size_t kMostLayouts = 128;
 
   std::shared_ptr<const ParsedLayout> Of(const LayoutSource& source) {
     if (!RunCaches::Active()) return ParseLayout(source);
-    std::string text(source.text, source.size);
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      auto it = layouts_.find(text);
-      if (it != layouts_.end()) return it->second;
+      auto it = layouts_.find(source.text);
+      if (it != layouts_.end() && it->second.text.size() == source.size &&
+          std::equal(source.text, source.text + source.size, it->second.text.begin()))
+        return it->second.layout;
     }
     std::shared_ptr<const ParsedLayout> layout = ParseLayout(source);
     std::lock_guard<std::mutex> lock(mutex_);
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
-    layouts_.emplace(std::move(text), layout);
+    layouts_[source.text] = {std::string(source.text, source.size), layout};
     return layout;
   }
 
@@ -238,8 +246,12 @@ class ParsedLayouts {
   }
 
  private:
+  struct Kept {
+    std::string text;  // as it was parsed
+    std::shared_ptr<const ParsedLayout> layout;
+  };
   std::mutex mutex_;
-  std::unordered_map<std::string, std::shared_ptr<const ParsedLayout>> layouts_;
+  std::unordered_map<const char*, Kept> layouts_;
 };
 
 ParsedLayouts& Layouts() {
@@ -327,16 +339,16 @@ class Loader final : public LayoutContext {
   }
 
   void Create(const Node& node, Component* parent) {
-    const std::string name = TextOf(node, "name");
+    const std::string& name = node.name;
     if (name == "\x01") Fail(node, "name", "\"name\" is text");
-    Component* inherited = name.empty() ? nullptr : root_.FindComponent(WideFromUtf8(name));
+    Component* inherited = name.empty() ? nullptr : root_.FindComponent(node.wideName);
     if (inherited != nullptr) return Extend(node, *inherited);
-    const std::string className = TextOf(node, "class");
+    const std::string& className = node.className;
     if (className.empty()) Fail(node, "class", "a component without \"class\"");
     const ClassInfo* info = classes_.Find(className);
     if (info == nullptr || !info->create) Fail(node, "class", "unknown class " + className);
     Component* component = info->create(&root_);
-    component->SetName(WideFromUtf8(name));
+    component->SetName(node.wideName);
     components_[&node] = component;
     infos_[component] = info;
     classNames_[component] = className;
