@@ -104,6 +104,15 @@ class Toast {
     return child;
   }
 
+  // Paints the toast again (a window of its own, kept), as the toolkit repaints a
+  // shown toast; returns the paint's time in ms.
+  double Repaint() {
+    if (kept_ == nullptr) kept_ = Show();
+    InvalidateRect(kept_, nullptr, FALSE);
+    UpdateWindow(kept_);
+    return lastPaintMs_;
+  }
+
   // The time of the last paint alone (WM_PAINT to the copy on screen), in ms.
   double LastPaintMs() const { return lastPaintMs_; }
 
@@ -196,6 +205,7 @@ class Toast {
   }
 
   HWND host_ = nullptr;
+  HWND kept_ = nullptr;  // for Repaint
   HFONT title_ = nullptr, close_ = nullptr, body_ = nullptr, button_ = nullptr, footer_ = nullptr;
   Picture icon_, info_, leftArrow_, rightArrow_;
   double lastPaintMs_ = 0;

@@ -142,9 +142,11 @@ std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
 }
 
 // With `count` notifications in the shown paging frame's list, and one more per signal.
-// `withPaint`: the handling and the repaint it asks for, painted at once.
+// `withPaint`: the handling and the repaint it asks for, painted at once; beside
+// each, the floor's repaint of the whole toast in `floorPaints`.
 std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int count,
-                                         std::vector<double>* withPaint) {
+                                         std::vector<double>* withPaint, gdi_floor::Toast& floor,
+                                         std::vector<double>* floorPaints) {
   for (int i = 0; i < count; ++i)
     manager.AddNotification(Notification(notifications_form::TfrGenericMalware), testbed::Signal::None);
   std::vector<double> samples;
@@ -167,6 +169,7 @@ std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int co
         UpdateWindow(reinterpret_cast<HWND>(frame->Handle()));
         withPaint->push_back(NowMs() - start);
       }
+      floorPaints->push_back(floor.Repaint());
     }
   }
   const AlertFrame* frame = RunningHost()->CurrentFrame();
@@ -187,17 +190,19 @@ void CALLBACK RunBenchmarks(HWND, UINT, UINT_PTR timer, DWORD) {
               10 + 2 * floorPaint, shown.p99);
   std::printf("        (with the timer as this system runs it, %.3f ms: %.3f ms)\n", timerLatency,
               timerLatency + 2 * floorPaint);
-  std::vector<double> painted10, painted10000;
+  gdi_floor::Toast floor;
+  std::vector<double> painted10, painted10000, floor10, floor10000;
   PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10",
-                   CostPerAlertsChanged(product->Manager(), 10, &painted10));
-  const Percentiles counter10 =
-      PrintPercentiles("  the same with the counter's repaint", painted10);
+                   CostPerAlertsChanged(product->Manager(), 10, &painted10, floor, &floor10));
+  const Percentiles counter10 = PrintPercentiles("  the same with the counter's repaint", painted10);
+  const Percentiles floorBeside10 = PrintPercentiles("  the floor's repaint, beside each", floor10);
   PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10,000",
-                   CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals, &painted10000));
-  const Percentiles counter10000 =
-      PrintPercentiles("  the same with the counter's repaint", painted10000);
+                   CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals, &painted10000, floor,
+                                        &floor10000));
+  const Percentiles counter10000 = PrintPercentiles("  the same with the counter's repaint", painted10000);
+  const Percentiles floorBeside10000 = PrintPercentiles("  the floor's repaint, beside each", floor10000);
   std::printf("  a counter change with its repaint, p50: %.2fx and %.2fx the floor's paint (goal 0.25x)\n",
-              counter10.p50 / floorPaint, counter10000.p50 / floorPaint);
+              counter10.p50 / floorBeside10.p50, counter10000.p50 / floorBeside10000.p50);
   KXUA_Finalize();
 }
 
