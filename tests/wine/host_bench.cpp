@@ -90,10 +90,7 @@ void CALLBACK Fired(HWND, UINT, UINT_PTR timer, DWORD) {
 void MeasureTheFloor() {
   gdi_floor::Toast toast;
   std::vector<double> paints, timers;
-  for (int i = 0; i < 100; ++i) {
-    DestroyWindow(toast.Show());
-    paints.push_back(toast.LastPaintMs());
-  }
+  for (int i = 0; i < 200; ++i) paints.push_back(toast.Repaint());
   for (int i = 0; i < 50; ++i) {
     timerLatency = 0;
     const double start = NowMs();
