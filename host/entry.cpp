@@ -6,6 +6,7 @@
 #include "host/alert_loop.h"
 #include "host/product_look.h"
 #include "kxua/KXUAAlerts.h"
+#include "ui/run_caches.h"
 
 namespace kxua {
 
@@ -16,6 +17,9 @@ TToastMainForm* runningHost = nullptr;
 
 std::int32_t Run(IUIAlertsManager* manager, IUnknown* context) {
   InstallProductLook();
+  // Layouts, pictures and fonts are kept from one toast to the next, and let go
+  // once the window and its frames are gone, before the call returns.
+  ui::RunCaches caches;
   ComPtr<IZYMApplicationContext> appContext = ComPtr<IZYMApplicationContext>::Query(context);
   auto host = std::make_unique<TToastMainForm>(manager, appContext.Get());
   runningHost = host.get();

@@ -38,10 +38,9 @@ bool GameModeRules::IsGameModeEnabled() {
   return settings_.ConfigFlag(kGameModeSwitchedOn).value_or(true);
 }
 
-bool GameModeRules::IsGameModeActive() {
-  if (!IsGameModeEnabled()) return false;
-  return settings_.ConfigFlag(kGameModeActive).value_or(true);
-}
+bool GameModeRules::IsGameModeActive() { return IsGameModeEnabled() && ActiveSetting(); }
+
+bool GameModeRules::ActiveSetting() { return settings_.ConfigFlag(kGameModeActive).value_or(true); }
 
 bool GameModeRules::IsFullScreenAppRunning() {
   platform::Platform& system = platform::Get();
@@ -61,13 +60,15 @@ bool GameModeRules::MayShow(const wchar_t* blockFlag, bool withoutGameMode) {
   const bool enabled = IsGameModeEnabled();
   if (!enabled) return withoutGameMode;
   const bool metro = HasMetroFunctionality();
-  if (IsGameModeActive() && IsFullScreenAppRunning() && !metro)
+  // Enabled was read just now: a check reads each setting once (they go through COM,
+  // and the host checks on every signal).
+  if (ActiveSetting() && IsFullScreenAppRunning() && !metro)
     return settings_.ProductFlag(blockFlag) != true;
   return true;
 }
 
 bool GameModeRules::FullScreenSuppresses() {
-  return IsGameModeEnabled() && IsGameModeActive() && IsFullScreenAppRunning() &&
+  return IsGameModeEnabled() && ActiveSetting() && IsFullScreenAppRunning() &&
          !HasMetroFunctionality();
 }
 

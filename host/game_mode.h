@@ -61,6 +61,8 @@ class GameModeRules {
 
  private:
   bool MayShow(const wchar_t* blockFlag, bool withoutGameMode);
+  // The configuration's "active" value alone, for a check that knows game mode is enabled.
+  bool ActiveSetting();
 
   GameModeSettings& settings_;
 };

@@ -323,9 +323,15 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   frame_->SetBounds(kFrameEdgePx, kFrameEdgePx, frame_->Width(), frame_->Height());
   platform::Platform& system = platform::Get();
   system.Show(frame_->Handle());
-  system.SetExStyle(Handle(), system.GetExStyle(Handle()) | platform::exstyle::Composited);
-  SetBounds(Left(), Top(), frame_->Width() + 2 * kFrameEdgePx, frame_->Height() + 2 * kFrameEdgePx);
-  if (frame_->FrameKind() != AlertFrame::Kind::Campaign) Place();
+  // Changing a window's style or place is costly for the system: only what differs
+  // is changed, and the size and the place go in one move.
+  const std::uint32_t style = system.GetExStyle(Handle());
+  if ((style & platform::exstyle::Composited) == 0) system.SetExStyle(Handle(), style | platform::exstyle::Composited);
+  const platform::Size size{frame_->Width() + 2 * kFrameEdgePx, frame_->Height() + 2 * kFrameEdgePx};
+  if (frame_->FrameKind() != AlertFrame::Kind::Campaign)
+    Place(size);
+  else
+    SetBounds(Left(), Top(), size.width, size.height);
   system.RedrawNow(Handle());
 }
 
@@ -339,10 +345,9 @@ void TToastMainForm::BoundsChanged(bool moved, bool resized) {
   if (resized && Fondo != nullptr) Fondo->SetBounds(0, 0, Width(), Height());
 }
 
-void TToastMainForm::Place() {
+void TToastMainForm::Place(platform::Size size) {
   platform::Platform& system = platform::Get();
-  const platform::Rect place =
-      PlaceToast(WorkArea(system.ScreenSize(), system.TaskbarRect()), {Width(), Height()});
+  const platform::Rect place = PlaceToast(WorkArea(system.ScreenSize(), system.TaskbarRect()), size);
   SetBounds(place.left, place.top, place.Width(), place.Height());
 }
 

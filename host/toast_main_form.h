@@ -85,7 +85,8 @@ class TToastMainForm final : public AlertHost {
   void CloseCurrentAlert();
   void ShowAlertFrame(std::unique_ptr<AlertFrame> frame);
   void ShowIfHidden();
-  void Place();
+  // Puts the window, `size` large, where toasts appear.
+  void Place(platform::Size size);
   void GuardPosition(platform::WindowPos& pos);
   // Reads the alert's expiry; false when it is too near to show the alert at all.
   bool ArmExpiry(IUINotification* notification);

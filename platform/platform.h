@@ -415,6 +415,12 @@ class Canvas {
   // Narrows the clip to its intersection with `rect` until the matching PopClip.
   virtual void PushClip(const Rect& rect) = 0;
   virtual void PopClip() = 0;
+  // The part of the client area that this paint can change (the innermost clip, or
+  // what was invalidated): whatever lies outside it need not be drawn.
+  virtual Rect ClipBox() const { return {-kNoClip, -kNoClip, kNoClip, kNoClip}; }
+
+ private:
+  static constexpr int kNoClip = 1 << 30;
 
  protected:
   ~Canvas() = default;
@@ -425,10 +431,13 @@ class Graphics {
  public:
   // Asks for a msg::Paint of the whole window.
   virtual void Invalidate(WindowHandle window) = 0;
+  // Asks for a msg::Paint that needs to repaint `area` (client coordinates) only.
+  virtual void InvalidateArea(WindowHandle window, const Rect& area) { Invalidate(window); }
   // Paints the window and its child windows now, before this call returns.
   virtual void RedrawNow(WindowHandle window) = 0;
-  // Only while handling msg::Paint: runs `paint` on a canvas of the whole client
-  // area and shows the result at once (drawn off-screen first, so nothing flickers).
+  // Only while handling msg::Paint: runs `paint` on a canvas of the client area,
+  // clipped to what was invalidated (Canvas::ClipBox), and shows the result at once
+  // (drawn off-screen first, so nothing flickers).
   virtual void PaintWindow(WindowHandle window, const std::function<void(Canvas&)>& paint) = 0;
   // Whole-window transparency: `alpha` 0 is invisible, 255 opaque; off draws opaque.
   virtual void SetAlpha(WindowHandle window, bool enabled, std::uint8_t alpha) = 0;
@@ -445,6 +454,10 @@ class Graphics {
   // than Images::kLargestSide on a side. Each implementation says where its pixels
   // come from.
   virtual std::optional<Bitmap> CaptureWindow(WindowHandle window) = 0;
+  // Lets go of what painting and measuring keep from one call to the next (fonts,
+  // text extents, the back buffer), at the end of a run; they are made again when
+  // next needed.
+  virtual void ReleaseCaches() {}
 
  protected:
   ~Graphics() = default;

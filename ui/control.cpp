@@ -10,8 +10,11 @@ Control::Control(Component* owner) : Component(owner) {}
 
 Control::~Control() {
   DestroyComponents();
-  if (WindowedControl* host = parent_ != nullptr ? parent_->HostWindow() : nullptr)
+  if (WindowedControl* host = parent_ != nullptr ? parent_->HostWindow() : nullptr) {
     host->Forget(*this);
+    // What showed this control shows what was behind it now.
+    if (!parent_->Destroying() && Showing()) Invalidate();
+  }
   for (Control* child : controls_) child->parent_ = nullptr;
   if (parent_ != nullptr) {
     auto& siblings = parent_->controls_;
@@ -85,6 +88,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   const bool resized = size.width != width_ || size.height != height_;
   if (!moved && !resized) return;
   const int oldWidth = width_, oldHeight = height_;
+  Invalidate();  // the place it leaves
   left_ = left;
   top_ = top;
   width_ = size.width;
@@ -370,7 +374,17 @@ void Control::SetHint(const std::wstring& hint) {
 }
 
 void Control::Invalidate() {
-  if (WindowedControl* host = HostWindow()) host->InvalidateWindow();
+  if (IsWindowed()) return static_cast<WindowedControl*>(this)->InvalidateWindow();
+  // Only the control's own rectangle: its children lie inside it, and what it shows
+  // is clipped to it.
+  if (!visible_) return;
+  const Point origin = OriginInWindow();
+  for (Control* c = parent_; c != nullptr; c = c->parent_) {
+    if (!c->visible_) return;
+    if (c->IsWindowed())
+      return static_cast<WindowedControl*>(c)->InvalidateArea(
+          {origin.x, origin.y, origin.x + width_, origin.y + height_});
+  }
 }
 
 Control* Control::ControlAt(Point point) {

@@ -1,8 +1,40 @@
 #include "ui/kxua_resources.h"
 
+#include <map>
+
+#include "ui/run_caches.h"
+
 namespace kxua::ui {
 
 namespace {
+
+// While the library runs, each path's source is opened once and keeps the pictures
+// it gave: a toast shown after another finds them decoded.
+class KeptSource final : public PictureSource {
+ public:
+  static constexpr std::size_t kMostPictures = 512;
+
+  explicit KeptSource(std::shared_ptr<PictureSource> source) : source_(std::move(source)) {}
+
+  std::shared_ptr<const platform::Bitmap> Png(int resourceId) override {
+    auto it = pictures_.find(resourceId);
+    if (it != pictures_.end()) return it->second;
+    if (pictures_.size() >= kMostPictures) pictures_.clear();
+    return pictures_.emplace(resourceId, source_->Png(resourceId)).first->second;
+  }
+
+ private:
+  std::shared_ptr<PictureSource> source_;
+  std::map<int, std::shared_ptr<const platform::Bitmap>> pictures_;  // misses too, as null
+};
+
+constexpr std::size_t kMostSources = 16;
+
+std::map<std::wstring, std::shared_ptr<PictureSource>>& KeptSources() {
+  static std::map<std::wstring, std::shared_ptr<PictureSource>> sources;
+  return sources;
+}
+
 // Set once by the composition root, before any layout is loaded.
 PictureSourceFactory& Factory() {
   static PictureSourceFactory factory;
@@ -16,11 +48,31 @@ std::function<std::optional<platform::Color>(const std::wstring&)>& ColorLookup(
 
 void KXUAResourcePath::SetPictureSourceFactory(PictureSourceFactory factory) {
   Factory() = std::move(factory);
+  ReleaseSources();
 }
+
+void KXUAResourcePath::ReleaseSources() { KeptSources().clear(); }
 
 void KXUAResourcePath::SetPathResource(const std::wstring& path) {
   path_ = path;
-  source_ = Factory() ? Factory()(path) : nullptr;
+  if (!RunCaches::Active()) {
+    source_ = Factory() ? Factory()(path) : nullptr;
+    return;
+  }
+  auto& kept = KeptSources();
+  auto it = kept.find(path);
+  if (it != kept.end()) {
+    source_ = it->second;
+    return;
+  }
+  std::shared_ptr<PictureSource> opened = Factory() ? Factory()(path) : nullptr;
+  // A path that opens nothing is tried again next time.
+  if (opened == nullptr) {
+    source_ = nullptr;
+    return;
+  }
+  if (kept.size() >= kMostSources) kept.clear();
+  source_ = kept.emplace(path, std::make_shared<KeptSource>(std::move(opened))).first->second;
 }
 
 std::shared_ptr<const platform::Bitmap> KXUAResourcePath::Png(int resourceId) {

@@ -36,8 +36,11 @@ class KXUAResourcePath : public Component {
 
   std::wstring ClassName() const override { return L"TKXUAResourcePath"; }
 
-  // The factory every resource path uses to open its path.
+  // The factory every resource path uses to open its path. While the library runs
+  // (RunCaches), each path is opened once and its pictures are kept.
   static void SetPictureSourceFactory(PictureSourceFactory factory);
+  // Lets go of the sources kept while the library ran, and of their pictures.
+  static void ReleaseSources();
 
   // What the layout says the pictures are: a folder or a module, named as the
   // product installs it. The frame turns it into the real path when created.

@@ -5,9 +5,11 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "ui/class_registry.h"
 #include "ui/control.h"
+#include "ui/run_caches.h"
 
 namespace kxua::ui {
 
@@ -123,14 +125,40 @@ Parsed Parse(const LayoutSource& source) {
   return parsed;
 }
 
-// One object of the layout with the lines of its keys.
+// One object of the layout with the lines of its keys and its properties, as
+// parsed once; what a load makes of it is the loader's.
 struct Node {
+  struct Property {
+    std::string name;  // dotted for nested objects ("Font.Name")
+    std::string top;   // the key of the layout the property came from ("Font")
+    const Json* value;
+  };
   const Json* json = nullptr;
   int line = 1;
   std::map<std::string, int> keyLines;
   std::vector<Node> children;
-  Component* component = nullptr;
+  std::vector<Property> properties;  // in the layout's order
+  std::string name;                  // "\x01" when it is not text
+  std::wstring wideName;
+  std::string className;
 };
+
+std::string TextOf(const Node& node, const char* key) {
+  auto it = node.json->find(key);
+  if (it == node.json->end()) return {};
+  if (!it->is_string()) return "\x01";  // reported by the caller as not a name
+  return it->get<std::string>();
+}
+
+void Flatten(const std::string& name, const Json& value, const std::string& top,
+             std::vector<Node::Property>& out) {
+  if (!value.is_object()) {
+    out.push_back({name, top, &value});
+    return;
+  }
+  for (auto it = value.begin(); it != value.end(); ++it)
+    Flatten(name + "." + it.key(), it.value(), top, out);
+}
 
 // Walks the document in the order the parser saw it, handing out the key lines.
 Node Index(const Json& json, const std::vector<int>& lines, std::size_t& next,
@@ -138,6 +166,9 @@ Node Index(const Json& json, const std::vector<int>& lines, std::size_t& next,
   Node node;
   node.json = &json;
   node.line = line;
+  node.name = TextOf(node, "name");
+  node.wideName = WideFromUtf8(node.name);
+  node.className = TextOf(node, "class");
   for (auto it = json.begin(); it != json.end(); ++it) {
     const int keyLine = next < lines.size() ? lines[next] : line;
     ++next;
@@ -163,23 +194,75 @@ Node Index(const Json& json, const std::vector<int>& lines, std::size_t& next,
     } else {
       count(it.value());
       next += skip;
+      if (it.key() != "class" && it.key() != "name" && it.key() != "inherits")
+        Flatten(it.key(), it.value(), it.key(), node.properties);
     }
   }
   return node;
 }
 
-std::string TextOf(const Node& node, const char* key) {
-  auto it = node.json->find(key);
-  if (it == node.json->end()) return {};
-  if (!it->is_string()) return "\x01";  // reported by the caller as not a name
-  return it->get<std::string>();
+// A layout parsed and indexed: what every load of it starts from.
+struct ParsedLayout {
+  Json document;
+  Node top;
+};
+
+std::shared_ptr<const ParsedLayout> ParseLayout(const LayoutSource& source) {
+  auto layout = std::make_shared<ParsedLayout>();
+  Parsed parsed = Parse(source);
+  layout->document = std::move(parsed.document);
+  std::size_t next = 0;
+  layout->top = Index(layout->document, parsed.keyLines, next, source, 1);
+  return layout;
+}
+
+// While the library runs, each layout is parsed once and every frame of its class is
+// made from the parsed form. Found by the address of its text, and taken only when
+// the text there is still the one parsed: a layout given as a passing string must
+// not find another one's parse at the same address.
+class ParsedLayouts {
+ public:
+  static constexpr std::size_t kMostLayouts = 128;
+
+  std::shared_ptr<const ParsedLayout> Of(const LayoutSource& source) {
+    if (!RunCaches::Active()) return ParseLayout(source);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = layouts_.find(source.text);
+      if (it != layouts_.end() && it->second.text.size() == source.size &&
+          std::equal(source.text, source.text + source.size, it->second.text.begin()))
+        return it->second.layout;
+    }
+    std::shared_ptr<const ParsedLayout> layout = ParseLayout(source);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (layouts_.size() >= kMostLayouts) layouts_.clear();
+    layouts_[source.text] = {std::string(source.text, source.size), layout};
+    return layout;
+  }
+
+  void Release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    layouts_.clear();
+  }
+
+ private:
+  struct Kept {
+    std::string text;  // as it was parsed
+    std::shared_ptr<const ParsedLayout> layout;
+  };
+  std::mutex mutex_;
+  std::unordered_map<const char*, Kept> layouts_;
+};
+
+ParsedLayouts& Layouts() {
+  static ParsedLayouts layouts;
+  return layouts;
 }
 
 // One layout of the chain being loaded, parsed.
 struct Level {
   const LayoutSource* source;
-  Parsed parsed;
-  Node top;
+  std::shared_ptr<const ParsedLayout> parsed;
 };
 
 class Loader final : public LayoutContext {
@@ -191,23 +274,20 @@ class Loader final : public LayoutContext {
 
   void Run() {
     std::vector<Level> levels;
-    levels.reserve(chain_.size());  // nodes point into the parsed documents
+    levels.reserve(chain_.size());
     for (const LayoutSource* source : chain_) {
-      levels.push_back({source, Parse(*source), {}});
-      Level& level = levels.back();
-      std::size_t next = 0;
-      level.top = Index(level.parsed.document, level.parsed.keyLines, next, *source, 1);
-      level.top.component = &root_;
+      levels.push_back({source, Layouts().Of(*source)});
+      components_[&levels.back().parsed->top] = &root_;
     }
     CheckRoot(levels);
     for (Level& level : levels) {
       source_ = level.source;
       ownComponents_.clear();
-      for (Node& child : level.top.children) Create(child, &root_);
+      for (const Node& child : level.parsed->top.children) Create(child, &root_);
     }
     // Fitted once every property is in, the deepest controls first.
     std::vector<Control*> held;
-    for (Level& level : levels) Hold(level.top, held);
+    for (Level& level : levels) Hold(level.parsed->top, held);
     struct Release {
       std::vector<Control*>& held;
       ~Release() {
@@ -217,7 +297,7 @@ class Loader final : public LayoutContext {
     // The layouts extended first: what a layout says of a component it inherits wins.
     for (Level& level : levels) {
       source_ = level.source;
-      Apply(level.top);
+      Apply(level.parsed->top);
     }
   }
 
@@ -240,7 +320,7 @@ class Loader final : public LayoutContext {
   }
 
   void CheckRoot(std::vector<Level>& levels) {
-    const Node& top = levels.back().top;
+    const Node& top = levels.back().parsed->top;
     source_ = levels.back().source;
     const std::string declared = TextOf(top, "class");
     const std::string inherits = TextOf(top, "inherits");
@@ -252,24 +332,24 @@ class Loader final : public LayoutContext {
     // A frame's own class is not registered: its properties are those of the first
     // registered class it descends from.
     for (auto level = levels.rbegin(); level != levels.rend() && rootClass_ == nullptr; ++level) {
-      rootClass_ = classes_.Find(TextOf(level->top, "class"));
-      if (rootClass_ == nullptr) rootClass_ = classes_.Find(TextOf(level->top, "inherits"));
+      rootClass_ = classes_.Find(TextOf(level->parsed->top, "class"));
+      if (rootClass_ == nullptr) rootClass_ = classes_.Find(TextOf(level->parsed->top, "inherits"));
     }
     if (rootClass_ == nullptr) Fail(top, "class", "unknown class " + declared);
   }
 
-  void Create(Node& node, Component* parent) {
-    const std::string name = TextOf(node, "name");
+  void Create(const Node& node, Component* parent) {
+    const std::string& name = node.name;
     if (name == "\x01") Fail(node, "name", "\"name\" is text");
-    Component* inherited = name.empty() ? nullptr : root_.FindComponent(WideFromUtf8(name));
+    Component* inherited = name.empty() ? nullptr : root_.FindComponent(node.wideName);
     if (inherited != nullptr) return Extend(node, *inherited);
-    const std::string className = TextOf(node, "class");
+    const std::string& className = node.className;
     if (className.empty()) Fail(node, "class", "a component without \"class\"");
     const ClassInfo* info = classes_.Find(className);
     if (info == nullptr || !info->create) Fail(node, "class", "unknown class " + className);
     Component* component = info->create(&root_);
-    component->SetName(WideFromUtf8(name));
-    node.component = component;
+    component->SetName(node.wideName);
+    components_[&node] = component;
     infos_[component] = info;
     classNames_[component] = className;
     ownComponents_.insert(component);
@@ -278,65 +358,49 @@ class Loader final : public LayoutContext {
       if (parentControl == nullptr) Fail(node, "class", "a control inside a component that is not one");
       control->SetParent(parentControl);
     }
-    for (Node& child : node.children) Create(child, component);
+    for (const Node& child : node.children) Create(child, component);
   }
 
   // A component a layout further down the chain made: this layout sets more of its
   // properties and may add controls inside it, but keeps its class and its place.
-  void Extend(Node& node, Component& inherited) {
+  void Extend(const Node& node, Component& inherited) {
     // Names compare without case, as the component finder does.
     if (classNames_.count(&inherited) == 0 || !ownComponents_.insert(&inherited).second)
       Fail(node, "name", "the name " + TextOf(node, "name") + " is used twice");
     const std::string className = TextOf(node, "class");
     if (!className.empty() && className != classNames_[&inherited])
       Fail(node, "class", "an inherited " + classNames_[&inherited] + " stays one");
-    node.component = &inherited;
-    for (Node& child : node.children) Create(child, &inherited);
+    components_[&node] = &inherited;
+    for (const Node& child : node.children) Create(child, &inherited);
   }
 
-  static void Hold(Node& node, std::vector<Control*>& held) {
-    if (auto* control = dynamic_cast<Control*>(node.component)) {
+  void Hold(const Node& node, std::vector<Control*>& held) {
+    if (auto* control = dynamic_cast<Control*>(components_[&node])) {
       control->SuspendAutoSize();
       held.push_back(control);
     }
-    for (Node& child : node.children) Hold(child, held);
+    for (const Node& child : node.children) Hold(child, held);
   }
 
-  void Apply(Node& node) {
-    const ClassInfo* info = node.component == &root_ ? rootClass_ : infos_[node.component];
-    std::vector<std::pair<std::string, const Json*>> properties;
-    for (auto it = node.json->begin(); it != node.json->end(); ++it) {
-      const std::string& key = it.key();
-      if (key == "class" || key == "name" || key == "children" || key == "inherits") continue;
-      Flatten(key, it.value(), key, properties);
-    }
-    for (const auto& [property, value] : properties) {
-      const std::string top = property.substr(0, property.find('.'));
-      auto setter = info->properties.find(property);
+  void Apply(const Node& node) {
+    Component* component = components_[&node];
+    const ClassInfo* info = component == &root_ ? rootClass_ : infos_[component];
+    for (const Node::Property& property : node.properties) {
+      auto setter = info->properties.find(property.name);
       if (setter == info->properties.end()) {
         const std::string className =
-            node.component == &root_ ? TextOf(node, "class") : classNames_[node.component];
-        Fail(node, top.c_str(), "unknown property " + property + " of " + className);
+            component == &root_ ? TextOf(node, "class") : classNames_[component];
+        Fail(node, property.top.c_str(), "unknown property " + property.name + " of " + className);
       }
       try {
-        setter->second(*node.component, *value, *this);
+        setter->second(*component, *property.value, *this);
       } catch (const PropertyError& error) {
-        Fail(node, top.c_str(), property + ": " + error.what());
+        Fail(node, property.top.c_str(), property.name + ": " + error.what());
       } catch (const nlohmann::json::exception& error) {
-        Fail(node, top.c_str(), property + ": " + error.what());
+        Fail(node, property.top.c_str(), property.name + ": " + error.what());
       }
     }
-    for (Node& child : node.children) Apply(child);
-  }
-
-  static void Flatten(const std::string& name, const Json& value, const std::string& top,
-                      std::vector<std::pair<std::string, const Json*>>& out) {
-    if (!value.is_object()) {
-      out.emplace_back(name, &value);
-      return;
-    }
-    for (auto it = value.begin(); it != value.end(); ++it)
-      Flatten(name + "." + it.key(), it.value(), top, out);
+    for (const Node& child : node.children) Apply(child);
   }
 
   const std::vector<const LayoutSource*> chain_;
@@ -345,6 +409,7 @@ class Loader final : public LayoutContext {
   const HandlerLookup& handlers_;
   const ClassRegistry& classes_;
   const ClassInfo* rootClass_ = nullptr;
+  std::unordered_map<const Node*, Component*> components_;  // what this load made of each node
   std::map<Component*, const ClassInfo*> infos_;
   std::map<Component*, std::string> classNames_;  // as the layouts named them
   std::set<Component*> ownComponents_;            // made or extended by this layout
@@ -421,5 +486,7 @@ const LayoutSource& FindLayout(const std::vector<LayoutSource>& family, const st
   if (const LayoutSource* source = FindIn(family, className)) return *source;
   throw LayoutError(className, 0, "no layout for this class");
 }
+
+void ReleaseParsedLayouts() { Layouts().Release(); }
 
 }  // namespace kxua::ui

@@ -78,4 +78,7 @@ LayoutRoot ReadLayoutRoot(const LayoutSource& source);
 // when the family has none.
 const LayoutSource& FindLayout(const std::vector<LayoutSource>& family, const std::string& className);
 
+// Lets go of the layouts parsed while the library ran (see RunCaches).
+void ReleaseParsedLayouts();
+
 }  // namespace kxua::ui

@@ -1,5 +1,7 @@
 #include "ui/windowed_control.h"
 
+#include <algorithm>
+
 #include "ui/hint_window.h"
 
 namespace kxua::ui {
@@ -31,8 +33,31 @@ bool WindowedControl::CreateWindowHandle(platform::WindowSpec params) {
   return true;
 }
 
-void WindowedControl::InvalidateWindow() {
-  if (HandleAllocated()) platform::Get().Invalidate(Handle());
+namespace {
+bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+}  // namespace
+
+void WindowedControl::InvalidateWindow() { InvalidateArea({0, 0, Width(), Height()}); }
+
+void WindowedControl::InvalidateArea(const Rect& area) {
+  if (!HandleAllocated()) return;
+  const Rect wanted = Intersect(area, {0, 0, Width(), Height()});
+  if (Empty(wanted) || (!Empty(pending_) && Contains(pending_, wanted))) return;
+  // A layout being built changes its controls hundreds of times; the system is asked
+  // again only for an area that is not already waiting. It gets the whole bounding
+  // rectangle of what waits, so that what this remembers is what the system has.
+  pending_ = Empty(pending_) ? wanted
+                             : Rect{std::min(pending_.left, wanted.left), std::min(pending_.top, wanted.top),
+                                    std::max(pending_.right, wanted.right),
+                                    std::max(pending_.bottom, wanted.bottom)};
+  if (pending_ == Rect{0, 0, Width(), Height()})
+    platform::Get().Invalidate(Handle());
+  else
+    platform::Get().InvalidateArea(Handle(), pending_);
 }
 
 void WindowedControl::BoundsChanged(bool moved, bool resized) {
@@ -93,6 +118,7 @@ void WindowedControl::HintChanged(Control& control) {
 std::intptr_t WindowedControl::WndProc(const platform::Message& message) {
   switch (message.id) {
     case platform::msg::Paint:
+      pending_ = {};
       platform::Get().PaintWindow(Handle(), [this](platform::Canvas& canvas) { PaintAll(canvas); });
       return 0;
     case platform::msg::EraseBackground: return 1;  // the paint covers everything
@@ -129,18 +155,23 @@ void WindowedControl::PaintAll(platform::Canvas& canvas) {
   const Rect whole{0, 0, Width(), Height()};
   canvas.FillRect(whole, GetColor());
   Paint(canvas, whole);
-  PaintChildren(canvas, *this, {0, 0});
+  PaintChildren(canvas, *this, {0, 0}, canvas.ClipBox());
 }
 
-void WindowedControl::PaintChildren(platform::Canvas& canvas, Control& control, Point origin) {
+void WindowedControl::PaintChildren(platform::Canvas& canvas, Control& control, Point origin,
+                                    const Rect& dirty) {
   for (Control* child : control.Controls()) {
     if (!child->Visible() || child->IsWindowed()) continue;
     const Rect bounds{origin.x + child->Left(), origin.y + child->Top(),
                       origin.x + child->Left() + child->Width(),
                       origin.y + child->Top() + child->Height()};
+    // A control outside what is being repainted, and its children with it, stays.
+    if (bounds.left >= dirty.right || bounds.right <= dirty.left || bounds.top >= dirty.bottom ||
+        bounds.bottom <= dirty.top)
+      continue;
     canvas.PushClip(bounds);
     child->Paint(canvas, bounds);
-    PaintChildren(canvas, *child, {bounds.left, bounds.top});
+    PaintChildren(canvas, *child, {bounds.left, bounds.top}, dirty);
     canvas.PopClip();
   }
 }

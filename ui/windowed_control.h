@@ -26,8 +26,11 @@ class WindowedControl : public Control, public Window {
   // How long the mouse rests on a control before its hint appears.
   static constexpr std::uint32_t kHintPauseMs = 500;
 
-  // Called by controls of this window.
+  // Called by controls of this window: the whole window, or `area` of it (client
+  // coordinates), is to be painted again. The system hears of each area once until
+  // the next paint.
   void InvalidateWindow();
+  void InvalidateArea(const Rect& area);
   void HintChanged(Control& control);
   // The control is going away or hiding: nothing may refer to it any more.
   void Forget(Control& control);
@@ -46,7 +49,7 @@ class WindowedControl : public Control, public Window {
  private:
   void FollowWindow();
   void PaintAll(platform::Canvas& canvas);
-  void PaintChildren(platform::Canvas& canvas, Control& control, Point origin);
+  void PaintChildren(platform::Canvas& canvas, Control& control, Point origin, const Rect& dirty);
   void MouseMoved(Point point);
   void MouseLeft();
   void ButtonDown(Point point, MouseButton button);
@@ -65,6 +68,8 @@ class WindowedControl : public Control, public Window {
   bool tracking_ = false;
   Point lastMouse_;
   bool following_ = false;  // taking the bounds the system gave the window
+  // What was handed to the system to paint since the last paint; empty when nothing.
+  Rect pending_;
   Timer hintTimer_{kHintPauseMs};
   std::unique_ptr<HintWindow> hint_;
 };

@@ -61,6 +61,7 @@ class RecordingCanvas final : public platform::Canvas {
     Add(item);
   }
   void PushClip(const Rect& rect) override { clips_.push_back(Intersect(clips_.back(), rect)); }
+  Rect ClipBox() const override { return clips_.back(); }
   void PopClip() override {
     if (clips_.size() > 1) clips_.pop_back();
   }
@@ -79,7 +80,19 @@ class RecordingCanvas final : public platform::Canvas {
 }  // namespace
 
 void SimPlatform::Invalidate(WindowHandle window) {
-  if (SimWindow* w = Live(window)) w->invalid = true;
+  if (SimWindow* w = Live(window))
+    InvalidateArea(window, {0, 0, w->bounds.Width(), w->bounds.Height()});
+}
+
+void SimPlatform::InvalidateArea(WindowHandle window, const Rect& area) {
+  SimWindow* w = Live(window);
+  if (w == nullptr) return;
+  ++w->invalidations;
+  Rect& r = w->invalidArea;
+  r = w->invalid ? Rect{std::min(r.left, area.left), std::min(r.top, area.top),
+                        std::max(r.right, area.right), std::max(r.bottom, area.bottom)}
+                 : area;
+  w->invalid = true;
 }
 
 void SimPlatform::RedrawNow(WindowHandle window) {
@@ -94,6 +107,7 @@ void SimPlatform::RedrawNow(WindowHandle window) {
     SimWindow* w = Live(handle);
     if (w == nullptr) continue;
     w->invalid = false;
+    w->invalidArea = {};
     DispatchMessage({handle, platform::msg::Paint, 0, 0});
   }
 }
@@ -125,6 +139,7 @@ bool SimPlatform::TakePaint(Message& message) {
     }
     if (!shown) continue;
     w.invalid = false;
+    w.invalidArea = {};
     message = {handle, platform::msg::Paint, 0, 0};
     return true;
   }

@@ -51,6 +51,11 @@ struct SimWindow {
   bool alphaEnabled = false;
   std::uint8_t alpha = 255;
   bool invalid = false;
+  // The bounding rectangle of what was invalidated since the last paint (client
+  // coordinates). The simulation still paints the whole window each time, so that
+  // display lists stay complete; tests read this to see what a change repaints.
+  Rect invalidArea;
+  int invalidations = 0;  // requests to repaint, whole or in part, since creation
   bool tracksLeave = false;
   std::vector<DisplayItem> displayList;  // of the latest paint
 };
@@ -176,6 +181,7 @@ class SimPlatform final : public platform::Platform {
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;
+  void InvalidateArea(WindowHandle window, const Rect& area) override;
   void RedrawNow(WindowHandle window) override;
   void PaintWindow(WindowHandle window,
                    const std::function<void(platform::Canvas&)>& paint) override;
@@ -191,6 +197,9 @@ class SimPlatform final : public platform::Platform {
   // a text as a block of its colour in its cell (there are no glyphs). Enough to
   // see a layout and to check colours at known places; not what Windows draws.
   std::optional<platform::Bitmap> CaptureWindow(WindowHandle window) override;
+  // The simulation keeps nothing between paints; it counts the calls.
+  void ReleaseCaches() override { ++cachesReleased_; }
+  int CachesReleased() const { return cachesReleased_; }
 
   // --- Clock ---------------------------------------------------------------------
   std::uint64_t TickCount() override { return now_; }
@@ -380,6 +389,7 @@ class SimPlatform final : public platform::Platform {
   std::map<std::wstring, std::vector<std::uint8_t>> files_;  // by FileKey
   std::map<std::wstring, int> fileReads_;
 
+  int cachesReleased_ = 0;
   platform::Cursor cursor_ = platform::Cursor::Arrow;
   WindowHandle capture_ = 0;
   WindowHandle mouseWindow_ = 0;

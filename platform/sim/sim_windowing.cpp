@@ -120,8 +120,8 @@ void SimPlatform::SetBounds(WindowHandle window, const Rect& bounds) {
   if ((w = Live(window)) == nullptr) return;
   const Rect old = w->bounds;
   // A window that grows needs painting in what it gained; here, as a whole.
-  if (pos.cx > old.Width() || pos.cy > old.Height()) w->invalid = true;
   w->bounds = {pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+  if (pos.cx > old.Width() || pos.cy > old.Height()) Invalidate(window);
   if (w->bounds == old) return;
   w->handler->HandleMessage(
       {window, platform::msg::WindowPosChanged, 0, reinterpret_cast<std::intptr_t>(&pos)});
@@ -142,7 +142,7 @@ void SimPlatform::Show(WindowHandle window) {
   while (!exposed.empty()) {
     const WindowHandle handle = exposed.back();
     exposed.pop_back();
-    windows_[handle].invalid = true;
+    Invalidate(handle);
     for (const auto& [child, c] : windows_)
       if (c.parent == handle) exposed.push_back(child);
   }

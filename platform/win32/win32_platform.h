@@ -15,9 +15,18 @@ namespace kxua::win32 {
 
 // A GDI font for `font`; the caller deletes it.
 HFONT CreateGdiFont(const platform::Font& font);
-// A GDI font for `font` kept for the life of the process (a layout uses a handful),
-// so painting does not create and delete fonts on every paint.
-HFONT SharedGdiFont(const platform::Font& font);
+// Selects into `dc` the GDI font for `font`, made once and shared (a layout uses a
+// handful), so painting does not create and delete fonts on every paint. The fonts
+// go when there are too many or the run ends (ReleaseSharedFonts); so that none is
+// deleted while a device context holds it, every holder selects through here and
+// puts the stock font back when done (DeselectSharedFont).
+void SelectSharedFont(HDC dc, const platform::Font& font);
+void DeselectSharedFont(HDC dc);
+void ReleaseSharedFonts();
+// The single-line extent of `text` in the font selected into `dc` (which is
+// `font`), remembered for the next time anyone asks.
+platform::Size MeasureOnDc(HDC dc, const platform::Font& font, const std::wstring& text);
+void ReleaseTextExtents();
 
 using platform::Message;
 using platform::Rect;
@@ -63,6 +72,7 @@ class Win32Platform final : public platform::Platform {
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;
+  void InvalidateArea(WindowHandle window, const Rect& area) override;
   void RedrawNow(WindowHandle window) override;
   void PaintWindow(WindowHandle window,
                    const std::function<void(platform::Canvas&)>& paint) override;
@@ -75,6 +85,7 @@ class Win32Platform final : public platform::Platform {
   // The window's pixels read back from its device context (not from the screen, so
   // windows above it do not show), after RedrawWindow has run its pending paints.
   std::optional<platform::Bitmap> CaptureWindow(WindowHandle window) override;
+  void ReleaseCaches() override;
 
   // --- Clock ---------------------------------------------------------------------
   std::uint64_t TickCount() override;

@@ -4,6 +4,8 @@
 // fitting the host).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frames/common/alert_frame.h"
 #include "frames/common/counter_text.h"
 #include "frames/common/find_control.h"
@@ -305,6 +307,34 @@ TEST_F(FrameTest, TheCounterFollowsTheCountThresholds) {
     EXPECT_EQ(c.counter, Caption(L"lbNumElements")) << c.count;
     EXPECT_EQ(std::to_wstring(c.count), Caption(L"lbNumVirus"));
   }
+}
+
+TEST_F(FrameTest, ACounterOrFadeChangeRepaintsOnlyTheCounter) {
+  AddNotifications(2);
+  Make();
+  const sim::SimWindow& window = *sim->FindWindow(frame->Handle());
+  const auto area = [&](const wchar_t* name) {
+    ui::Control& control = Get(name);
+    const platform::Point o = control.OriginInWindow();
+    return platform::Rect{o.x, o.y, o.x + control.Width(), o.y + control.Height()};
+  };
+  const auto bounding = [](platform::Rect a, platform::Rect b) {
+    return platform::Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                          std::max(a.bottom, b.bottom)};
+  };
+  sim->PaintPending();
+  AddNotifications(1);
+  frame->RefreshAlerts();
+  EXPECT_EQ(L"1 de 3", Caption(L"lbNumElements"));
+  EXPECT_TRUE(window.invalid);
+  EXPECT_EQ(bounding(area(L"lbNumVirus"), area(L"lbNumElements")), window.invalidArea)
+      << "the big number and the counter, not the whole toast";
+
+  // Fading changes the host window's transparency, not what the frame shows.
+  sim->PaintPending();
+  sim->RunFor(6000);
+  EXPECT_LT(HostWindow().alpha, 255);
+  EXPECT_FALSE(window.invalid);
 }
 
 TEST(CounterText, FormatsAndFallsBackToPlainForUnusableFormats) {

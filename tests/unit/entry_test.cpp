@@ -1,6 +1,7 @@
 // A run through the exported entry points, on the simulated platform: how it starts
 // and ends, and how the host takes alerts from the manager.
 #include "run_fixture.h"
+#include "ui/run_caches.h"
 
 namespace kxua {
 namespace {
@@ -17,6 +18,15 @@ TEST_F(EntryTest, NothingPendingEndsTheRunAfterTenMilliseconds) {
   EXPECT_EQ(0u, sim->WindowCount());
   EXPECT_EQ(1u, context->References());
   EXPECT_EQ(nullptr, RunningHost());
+}
+
+TEST_F(EntryTest, TheRunKeepsWhatToastsShareAndLetsItGoBeforeReturning) {
+  bool keptDuringTheRun = false;
+  sim->At(5, [&] { keptDuringTheRun = ui::RunCaches::Active(); });
+  EXPECT_EQ(0, Run());
+  EXPECT_TRUE(keptDuringTheRun);
+  EXPECT_FALSE(ui::RunCaches::Active());
+  EXPECT_EQ(1, sim->CachesReleased());
 }
 
 TEST_F(EntryTest, HostWindowStartsHiddenOffScreenWithToastStyles) {

@@ -18,12 +18,16 @@ class FakeSettings final : public GameModeSettings {
   std::map<std::wstring, bool> flags;
   std::map<std::int32_t, bool> config;
   bool modernDesktop = false;
+  std::map<std::wstring, int> flagReads;
+  std::map<std::int32_t, int> configReads;
 
   std::optional<bool> ProductFlag(const wchar_t* name) override {
+    ++flagReads[name];
     auto it = flags.find(name);
     return it == flags.end() ? std::nullopt : std::optional<bool>(it->second);
   }
   std::optional<bool> ConfigFlag(std::int32_t id) override {
+    ++configReads[id];
     auto it = config.find(id);
     return it == config.end() ? std::nullopt : std::optional<bool>(it->second);
   }
@@ -77,6 +81,25 @@ TEST(GameMode, WhichKindsMayAppear) {
     EXPECT_EQ(c.campaign, rules.MayShowCampaignAlert()) << c.name;
     EXPECT_EQ(c.suppresses, rules.FullScreenSuppresses()) << c.name;
   }
+}
+
+TEST(GameMode, ACheckReadsEachSettingOnce) {
+  // The host checks on every signal of the product, and the settings go through COM.
+  sim::ScopedSimPlatform sim;
+  sim->SetNotificationState(kDirect3DFullScreen);
+  FakeSettings settings;
+  GameModeRules rules(settings);
+  EXPECT_TRUE(rules.MayShowInfoAlert());
+  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeSwitchedOn]);
+  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeActive]);
+  EXPECT_EQ(1, settings.flagReads[L"IsGameModeEnabled"]);
+  EXPECT_EQ(1, settings.flagReads[L"InGameModeBlockInfoAlert"]);
+  settings.configReads.clear();
+  settings.flagReads.clear();
+  EXPECT_TRUE(rules.FullScreenSuppresses());
+  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeSwitchedOn]);
+  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeActive]);
+  EXPECT_EQ(1, settings.flagReads[L"IsGameModeEnabled"]);
 }
 
 TEST(GameMode, ShellStatesThatCountAsFullScreen) {

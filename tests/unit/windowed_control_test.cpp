@@ -1,7 +1,9 @@
 // Frames and forms on the simulation: the mouse routed to windowless controls
-// (enter, leave, down, click, cursor, hints), painting into the display list, the
-// layout's timers, and a form's transparency.
+// (enter, leave, down, click, cursor, hints), painting into the display list and
+// repainting only what changed, the layout's timers, and a form's transparency.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "tests/unit/ui_test_support.h"
 #include "ui/form.h"
@@ -144,6 +146,53 @@ TEST_F(MouseRoutingTest, PaintsTheTreeDoubleBufferedInOrder) {
   sim_->PaintPending();
   EXPECT_EQ(test::FindText(sim_->DisplayList(frame_.Handle()), L"Go"), nullptr)
       << "nothing of a hidden panel";
+}
+
+TEST_F(MouseRoutingTest, AChangeRepaintsOnlyWhereTheControlIsAndWas) {
+  const sim::SimWindow& window = *sim_->FindWindow(frame_.Handle());
+  sim_->PaintPending();
+  ASSERT_FALSE(window.invalid);
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Rect repainted;  // in the frame's client area; the panel sits at (0, 0)
+  } cases[] = {
+      {"caption", [&] { button_->SetCaption(L"Go"); }, {10, 10, 50, 30}},
+      {"enabled", [&] { off_->SetEnabled(true); }, {100, 10, 140, 30}},
+      {"moved", [&] { button_->SetLeft(60); }, {10, 10, 100, 30}},
+      {"hidden", [&] { off_->SetVisible(false); }, {100, 10, 140, 30}},
+      {"colour of a container", [&] { panel_->SetColor(0x00112233); }, {0, 0, 200, 50}},
+      {"the frame itself", [&] { frame_.SetColor(0x00445566); }, {0, 0, 200, 100}},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    EXPECT_TRUE(window.invalid) << c.change;
+    EXPECT_EQ(window.invalidArea, c.repainted) << c.change;
+    sim_->PaintPending();
+  }
+  // A control inside a hidden one shows nothing, so nothing is repainted for it.
+  panel_->SetVisible(false);
+  sim_->PaintPending();
+  button_->SetCaption(L"Stop");
+  EXPECT_FALSE(window.invalid);
+}
+
+TEST_F(MouseRoutingTest, ManyChangesAskTheSystemOnceUntilThePaint) {
+  // A layout being built changes its controls many times; what already waits for
+  // the paint is not asked for again, and after the paint it is.
+  const sim::SimWindow& window = *sim_->FindWindow(frame_.Handle());
+  sim_->PaintPending();
+  const int before = window.invalidations;
+  for (const wchar_t* caption : {L"Go", L"Go on", L"Go"}) button_->SetCaption(caption);
+  off_->SetEnabled(true);
+  EXPECT_EQ(window.invalidations, before + 2) << "the button once, then the other one";
+  EXPECT_EQ(window.invalidArea, (Rect{10, 10, 140, 30}));
+  button_->SetCaption(L"Stop");
+  EXPECT_EQ(window.invalidations, before + 2) << "inside what waits already";
+  sim_->PaintPending();
+  button_->SetCaption(L"Go");
+  EXPECT_EQ(window.invalidations, before + 3) << "asked again after the paint";
+  EXPECT_EQ(window.invalidArea, (Rect{10, 10, 50, 30}));
 }
 
 TEST(LayoutTimers, RunTheirHandlerWhileEnabled) {

@@ -4,7 +4,10 @@
 //    behind them, as in daily use: each single alert replaces it and gives it back.
 // 2. The host's cost per OnAlertsChanged while a paging frame (a test frame with
 //    every shared control, standing in for the detection frames) shows 10 and then
-//    10,000 notifications: the same figure for both shows that it is O(1).
+//    10,000 notifications: the same figure for both shows that it is O(1). Only the
+//    counter changes, so the repaint that follows covers the counter alone.
+// Both beside the floor: a plain GDI program's paint of the largest toast
+// (tests/wine/gdi_floor.h), and how long the system's own 10 ms timer takes here.
 // Prints figures.
 #include <windows.h>
 
@@ -22,6 +25,7 @@
 #include "testbed/product.h"
 #include "tests/layouts/paging_frame.h"
 #include "tests/wine/bench_clock.h"
+#include "tests/wine/gdi_floor.h"
 
 namespace {
 
@@ -61,12 +65,45 @@ std::shared_ptr<testbed::Notification> Notification(std::int32_t formType) {
   return notification;
 }
 
-void PrintPercentiles(const char* what, std::vector<double> samples) {
+struct Percentiles {
+  double p50, p99, max;
+};
+
+Percentiles PrintPercentiles(const char* what, std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
   const auto at = [&](double q) { return samples[static_cast<std::size_t>(q * (samples.size() - 1))]; };
-  std::printf("%-58s p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, at(0.5), at(0.99),
+  std::printf("%-62s p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, at(0.5), at(0.99),
               samples.back());
+  return {at(0.5), at(0.99), samples.back()};
 }
+
+// The floor's paint of the sample toast, and how long a 10 ms timer of the system
+// takes to fire here (WM_TIMER is served when nothing else waits).
+double floorPaint = 0;
+double timerLatency = 0;
+
+void CALLBACK Fired(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  timerLatency = -1;  // fired
+}
+
+void MeasureTheFloor() {
+  gdi_floor::Toast toast;
+  std::vector<double> paints, timers;
+  for (int i = 0; i < 200; ++i) paints.push_back(toast.Repaint());
+  for (int i = 0; i < 50; ++i) {
+    timerLatency = 0;
+    const double start = NowMs();
+    SetTimer(nullptr, 0, 10, Fired);
+    PumpUntil([] { return timerLatency < 0; });
+    timers.push_back(NowMs() - start);
+  }
+  floorPaint = PrintPercentiles("floor: a plain GDI paint of the 446 x 305 sample toast", paints).p50;
+  timerLatency = PrintPercentiles("floor: the system's 10 ms timer, set to fired", timers).p50;
+}
+
+// Where the time from OnNewAlert to the first paint goes.
+std::vector<double> untilCheck, checkToPaint;
 
 std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
   std::vector<double> samples;
@@ -75,11 +112,23 @@ std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
   for (int i = 0; i < kAlerts; ++i) {
     const double start = NowMs();
     manager.Add(ListAlerts, Notification(alerts_form::TfrGenericInformative), testbed::Signal::NewAlert);
-    PumpUntil([&] {
+    double check = 0;
+    while (true) {
       const AlertFrame* frame = PaintedFrame();
-      return frame != nullptr && frame != behind;
-    });
-    samples.push_back(NowMs() - start);
+      if (frame != nullptr && frame != behind) break;
+      MSG message;
+      if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (check == 0 && message.message == kMsgCheckAlerts) check = NowMs();
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      } else {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+      }
+    }
+    const double painted = NowMs();
+    samples.push_back(painted - start);
+    untilCheck.push_back(check - start);
+    checkToPaint.push_back(painted - check);
     RunningHost()->CurrentFrame()->RequestClose();
     PumpUntil([&] {
       behind = PaintedFrame();
@@ -90,7 +139,11 @@ std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
 }
 
 // With `count` notifications in the shown paging frame's list, and one more per signal.
-std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int count) {
+// `withPaint`: the handling and the repaint it asks for, painted at once; beside
+// each, the floor's repaint of the whole toast in `floorPaints`.
+std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int count,
+                                         std::vector<double>* withPaint, gdi_floor::Toast& floor,
+                                         std::vector<double>* floorPaints) {
   for (int i = 0; i < count; ++i)
     manager.AddNotification(Notification(notifications_form::TfrGenericMalware), testbed::Signal::None);
   std::vector<double> samples;
@@ -107,7 +160,13 @@ std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int co
                          message.message == kMsgCheckAlerts;
       const double start = NowMs();
       DispatchMessageW(&message);
-      if (check) samples.push_back(NowMs() - start);
+      if (!check) continue;
+      samples.push_back(NowMs() - start);
+      if (const AlertFrame* frame = RunningHost()->CurrentFrame()) {
+        UpdateWindow(reinterpret_cast<HWND>(frame->Handle()));
+        withPaint->push_back(NowMs() - start);
+      }
+      floorPaints->push_back(floor.Repaint());
     }
   }
   const AlertFrame* frame = RunningHost()->CurrentFrame();
@@ -119,10 +178,28 @@ testbed::Product* product = nullptr;
 
 void CALLBACK RunBenchmarks(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  PrintPercentiles("OnNewAlert -> first paint completed (200 alerts)", NewAlertToFirstPaint(product->Manager()));
-  PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10", CostPerAlertsChanged(product->Manager(), 10));
+  MeasureTheFloor();
+  const Percentiles shown =
+      PrintPercentiles("OnNewAlert -> first paint completed (200 alerts)", NewAlertToFirstPaint(product->Manager()));
+  PrintPercentiles("  of which OnNewAlert -> the check (the coalescing timer)", untilCheck);
+  PrintPercentiles("  of which the check -> first paint (frame made, shown, painted)", checkToPaint);
+  std::printf("  goal: p99 at most the 10 ms timer + 2 x the floor's paint = %.3f ms; p99 is %.3f ms\n",
+              10 + 2 * floorPaint, shown.p99);
+  std::printf("        (with the timer as this system runs it, %.3f ms: %.3f ms)\n", timerLatency,
+              timerLatency + 2 * floorPaint);
+  gdi_floor::Toast floor;
+  std::vector<double> painted10, painted10000, floor10, floor10000;
+  PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10",
+                   CostPerAlertsChanged(product->Manager(), 10, &painted10, floor, &floor10));
+  const Percentiles counter10 = PrintPercentiles("  the same with the counter's repaint", painted10);
+  const Percentiles floorBeside10 = PrintPercentiles("  the floor's repaint, beside each", floor10);
   PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10,000",
-                   CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals));
+                   CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals, &painted10000, floor,
+                                        &floor10000));
+  const Percentiles counter10000 = PrintPercentiles("  the same with the counter's repaint", painted10000);
+  const Percentiles floorBeside10000 = PrintPercentiles("  the floor's repaint, beside each", floor10000);
+  std::printf("  a counter change with its repaint, p50: %.2fx and %.2fx the floor's paint (goal 0.25x)\n",
+              counter10.p50 / floorBeside10.p50, counter10000.p50 / floorBeside10000.p50);
   KXUA_Finalize();
 }
 
