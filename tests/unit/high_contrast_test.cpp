@@ -80,6 +80,39 @@ class SquarePictures final : public ui::PictureSource {
   std::map<int, std::shared_ptr<const platform::Bitmap>> pictures_;
 };
 
+// Nothing of the brand's is left: each kind of drawing takes a colour of its role
+// (nothing is under the mouse).
+void ExpectSystemColorsOnly(const std::vector<DisplayItem>& list) {
+  for (const DisplayItem& item : list) {
+    switch (item.kind) {
+      case DisplayItem::Kind::Fill:
+        EXPECT_TRUE(item.color == kContrast.window || item.color == kContrast.buttonFace)
+            << std::hex << item.color;
+        break;
+      case DisplayItem::Kind::Text:
+        EXPECT_TRUE(item.color == kContrast.windowText || item.color == kContrast.hotLight ||
+                    item.color == kContrast.buttonText)
+            << std::hex << item.color << " " << std::string(item.text.begin(), item.text.end());
+        break;
+      case DisplayItem::Kind::Frame:
+      case DisplayItem::Kind::Line:
+        EXPECT_TRUE(item.color == kContrast.windowText || item.color == kContrast.buttonText)
+            << std::hex << item.color;
+        break;
+      case DisplayItem::Kind::Picture: break;
+    }
+  }
+}
+
+// Each text painted, with where.
+std::set<std::pair<std::wstring, std::tuple<int, int, int, int>>> TextPlaces(
+    const std::vector<DisplayItem>& list) {
+  std::set<std::pair<std::wstring, std::tuple<int, int, int, int>>> places;
+  for (const DisplayItem* text : test::Texts(list))
+    places.insert({text->text, {text->rect.left, text->rect.top, text->rect.right, text->rect.bottom}});
+  return places;
+}
+
 class HighContrastTest : public test::FrameFixture {
  protected:
   HighContrastTest() {
@@ -162,9 +195,7 @@ TEST_F(HighContrastTest, EveryFamilyPaintsInTheSystemColoursWhereItPaintedBefore
     SCOPED_TRACE(c.family);
     sim->SetHighContrast(std::nullopt);
     Make(ListAlerts, c.formType, c.notice());
-    std::set<std::pair<std::wstring, std::tuple<int, int, int, int>>> ownTexts;
-    for (const DisplayItem* text : test::Texts(Painted()))
-      ownTexts.insert({text->text, {text->rect.left, text->rect.top, text->rect.right, text->rect.bottom}});
+    const auto ownTexts = TextPlaces(Painted());
 
     sim->SetHighContrast(kContrast);
     Make(ListAlerts, c.formType, c.notice());
@@ -173,31 +204,8 @@ TEST_F(HighContrastTest, EveryFamilyPaintsInTheSystemColoursWhereItPaintedBefore
     EXPECT_EQ((Rect{0, 0, frame->Width(), frame->Height()}), list.front().rect);
     EXPECT_EQ(kContrast.window, list.front().color) << "the background";
 
-    // Nothing of the brand's is left: each kind of drawing takes a colour of its role.
-    for (const DisplayItem& item : list) {
-      switch (item.kind) {
-        case DisplayItem::Kind::Fill:
-          EXPECT_TRUE(item.color == kContrast.window || item.color == kContrast.buttonFace)
-              << std::hex << item.color;
-          break;
-        case DisplayItem::Kind::Text:
-          EXPECT_TRUE(item.color == kContrast.windowText || item.color == kContrast.hotLight ||
-                      item.color == kContrast.buttonText)
-              << std::hex << item.color;
-          break;
-        case DisplayItem::Kind::Frame:
-        case DisplayItem::Kind::Line:
-          EXPECT_TRUE(item.color == kContrast.windowText || item.color == kContrast.buttonText)
-              << std::hex << item.color;
-          break;
-        case DisplayItem::Kind::Picture: break;
-      }
-    }
-    // Readable and unclipped: the same texts at the same places as in the brand's colours.
-    std::set<std::pair<std::wstring, std::tuple<int, int, int, int>>> contrastTexts;
-    for (const DisplayItem* text : test::Texts(list))
-      contrastTexts.insert({text->text, {text->rect.left, text->rect.top, text->rect.right, text->rect.bottom}});
-    EXPECT_EQ(ownTexts, contrastTexts);
+    ExpectSystemColorsOnly(list);
+    EXPECT_EQ(ownTexts, TextPlaces(list)) << "readable and unclipped: the same texts at the same places";
 
     const auto title = TextColors(list, Get(c.title));
     ASSERT_FALSE(title.empty());
@@ -225,6 +233,27 @@ TEST_F(HighContrastTest, EveryFamilyPaintsInTheSystemColoursWhereItPaintedBefore
       EXPECT_EQ(kContrast.highlightText, color) << "the hovered caption";
     sim->MouseMove(0, 0, 0);
   }
+}
+
+TEST_F(HighContrastTest, EveryFrameOfEveryFamilyLeavesNoColourOfItsOwn) {
+  int frames = 0;
+  for (std::int32_t list : {ListAlerts, ListNotifications}) {
+    for (std::int32_t formType = 0; formType <= 26; ++formType) {
+      if (registry.Find(list, formType) == nullptr) continue;
+      SCOPED_TRACE(testing::Message() << list << "/" << formType);
+      sim->SetHighContrast(std::nullopt);
+      Make(list, formType, Program());
+      const auto ownTexts = TextPlaces(Painted());
+      sim->SetHighContrast(kContrast);
+      Make(list, formType, Program());
+      const std::vector<DisplayItem>& painted = Painted();
+      EXPECT_EQ(kContrast.window, painted.front().color);
+      ExpectSystemColorsOnly(painted);
+      EXPECT_EQ(ownTexts, TextPlaces(painted));
+      ++frames;
+    }
+  }
+  EXPECT_EQ(28, frames);
 }
 
 TEST_F(HighContrastTest, WithTheModeOffFramesKeepTheirOwnColours) {
