@@ -320,6 +320,8 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);
+  // The edge around the frame follows the frame's colours.
+  SetHighContrast(frame_->HighContrastColors());
   frame_->SetBounds(kFrameEdgePx, kFrameEdgePx, frame_->Width(), frame_->Height());
   platform::Platform& system = platform::Get();
   system.Show(frame_->Handle());

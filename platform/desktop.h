@@ -1,5 +1,5 @@
-// The desktop around the toast: screen and taskbar, what runs in front, and what
-// kind of Windows this is.
+// The desktop around the toast: screen and taskbar, what runs in front, what kind
+// of Windows this is, and whether the user asked for high contrast.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,25 @@ struct ForegroundWindow {
   Rect client;  // screen coordinates
 };
 
+// The colours the user chose for high-contrast mode, which every window shows its
+// text, background, links and buttons in instead of its own.
+struct SystemColors {
+  Color window = 0;         // COLOR_WINDOW: backgrounds
+  Color windowText = 0;     // COLOR_WINDOWTEXT: text and borders
+  Color hotLight = 0;       // COLOR_HOTLIGHT: links
+  Color buttonFace = 0;     // COLOR_BTNFACE
+  Color buttonText = 0;     // COLOR_BTNTEXT: button captions and edges
+  Color highlight = 0;      // COLOR_HIGHLIGHT: a hovered or pressed button
+  Color highlightText = 0;  // COLOR_HIGHLIGHTTEXT: its caption
+  Color grayText = 0;       // COLOR_GRAYTEXT: a disabled button's caption
+  friend bool operator==(const SystemColors& a, const SystemColors& b) {
+    return a.window == b.window && a.windowText == b.windowText && a.hotLight == b.hotLight &&
+           a.buttonFace == b.buttonFace && a.buttonText == b.buttonText &&
+           a.highlight == b.highlight && a.highlightText == b.highlightText &&
+           a.grayText == b.grayText;
+  }
+};
+
 class Desktop {
  public:
   // The primary screen's size.
@@ -38,6 +57,8 @@ class Desktop {
   // The shell's user notification state; nothing when the shell cannot say.
   virtual std::optional<int> QueryUserNotificationState() = 0;
   virtual SystemVersion GetSystemVersion() = 0;
+  // The system's colours while high-contrast mode is on; nothing while it is off.
+  virtual std::optional<SystemColors> HighContrastColors() = 0;
 
  protected:
   ~Desktop() = default;

@@ -369,15 +369,15 @@ class Files {
   ~Files() = default;
 };
 
+// A colour as the layouts store it: 0x00BBGGRR.
+using Color = std::uint32_t;
+
 }  // namespace kxua::platform
 
 #include "platform/desktop.h"
 #include "platform/web_browser.h"
 
 namespace kxua::platform {
-
-// A colour as the layouts store it: 0x00BBGGRR.
-using Color = std::uint32_t;
 
 struct Point {
   int x = 0;

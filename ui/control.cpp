@@ -321,6 +321,11 @@ void Control::SetParentColor(bool on) {
 
 Color Control::BackgroundColor() const { return GetColor(); }
 
+const platform::SystemColors* Control::HighContrast() {
+  WindowedControl* host = HostWindow();
+  return host != nullptr && host->HighContrastColors() ? &*host->HighContrastColors() : nullptr;
+}
+
 platform::Font Control::Font() const {
   return parentFont_ && parent_ != nullptr ? parent_->Font() : font_;
 }

@@ -141,6 +141,11 @@ class Control : public Component {
   platform::Cursor GetCursor() const { return cursor_; }
   void SetCursor(platform::Cursor cursor) { cursor_ = cursor; }
 
+  // The system's colours while the window showing the control paints in high
+  // contrast; null otherwise. Every control paints its text, background, links and
+  // buttons in them then, whatever colours it was given.
+  const platform::SystemColors* HighContrast();
+
   // Asks the host window to paint again.
   void Invalidate();
 

@@ -13,10 +13,12 @@ HintWindow::HintWindow() {
 
 HintWindow::~HintWindow() { DestroyHandle(); }
 
-void HintWindow::Show(const std::wstring& text, platform::Point screenPoint) {
+void HintWindow::Show(const std::wstring& text, platform::Point screenPoint,
+                      std::optional<platform::SystemColors> highContrast) {
   if (!HandleAllocated()) return;
   platform::Platform& system = platform::Get();
   text_ = text;
+  highContrast_ = highContrast;
   auto measure = [&](const std::wstring& s) { return system.MeasureText(font_, s); };
   const platform::Size size = platform::TextBlockSize(measure, text_, 0, 0);
   const int left = screenPoint.x, top = screenPoint.y + kCursorOffset;
@@ -41,10 +43,11 @@ std::intptr_t HintWindow::WndProc(const platform::Message& message) {
   const platform::Rect bounds = system.GetBounds(Handle());
   system.PaintWindow(Handle(), [&](platform::Canvas& canvas) {
     const platform::Rect whole{0, 0, bounds.Width(), bounds.Height()};
-    canvas.FillRect(whole, kBackground);
-    canvas.FrameRect(whole, 0x00000000, 1);
+    const platform::Color text = highContrast_ ? highContrast_->windowText : 0x00000000;
+    canvas.FillRect(whole, highContrast_ ? highContrast_->window : kBackground);
+    canvas.FrameRect(whole, text, 1);
     canvas.DrawText({kPadding + 1, kPadding, whole.right - kPadding, whole.bottom - kPadding},
-                    font_, 0x00000000, text_, 0);
+                    font_, text, text_, 0);
   });
   return 0;
 }

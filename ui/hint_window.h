@@ -1,6 +1,7 @@
 // The small pop-up that shows a control's hint near the mouse.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -18,8 +19,10 @@ class HintWindow final : public Window {
   HintWindow();
   ~HintWindow() override;
 
-  // Shows `text` with its top-left corner near `screenPoint`.
-  void Show(const std::wstring& text, platform::Point screenPoint);
+  // Shows `text` with its top-left corner near `screenPoint`, in the system's
+  // high-contrast colours when given.
+  void Show(const std::wstring& text, platform::Point screenPoint,
+            std::optional<platform::SystemColors> highContrast = std::nullopt);
   void Hide();
   // The text while shown; empty when hidden.
   std::wstring Text() const;
@@ -28,6 +31,7 @@ class HintWindow final : public Window {
   std::intptr_t WndProc(const platform::Message& message) override;
 
   std::wstring text_;
+  std::optional<platform::SystemColors> highContrast_;
   platform::Font font_;
 };
 

@@ -244,15 +244,21 @@ std::optional<std::wstring> HtmlLabel::AnchorAt(Point point) const {
 }
 
 void HtmlLabel::Paint(platform::Canvas& canvas, const Rect& bounds) {
-  if (!transparent_) canvas.FillRect(bounds, GetColor());
+  // High contrast drops the markup's colours too: text is text, links are links.
+  const platform::SystemColors* contrast = HighContrast();
+  if (!transparent_) canvas.FillRect(bounds, contrast != nullptr ? contrast->window : GetColor());
   const HtmlLayout layout = Layout();
-  for (const HtmlFragment& f : layout.fragments)
+  for (const HtmlFragment& f : layout.fragments) {
+    Color color = f.color;
+    if (contrast != nullptr) color = f.anchor >= 0 ? contrast->hotLight : contrast->windowText;
     canvas.DrawText({bounds.left + f.rect.left, bounds.top + f.rect.top, bounds.left + f.rect.right,
                      bounds.top + f.rect.bottom},
-                    f.font, f.color, f.text, platform::text_format::SingleLine);
+                    f.font, color, f.text, platform::text_format::SingleLine);
+  }
   for (const HtmlRule& rule : layout.rules)
     canvas.Line({bounds.left + rule.left, bounds.top + rule.top},
-                {bounds.left + rule.right, bounds.top + rule.top}, FontColor());
+                {bounds.left + rule.right, bounds.top + rule.top},
+                contrast != nullptr ? contrast->windowText : FontColor());
 }
 
 platform::Cursor HtmlLabel::CursorAt(Point point) {

@@ -67,18 +67,24 @@ std::shared_ptr<const platform::Bitmap> KXUAPaintBoxPngLux::Picture() const {
 }
 
 void KXUAPaintBoxPngLux::Paint(platform::Canvas& canvas, const Rect& bounds) {
+  const platform::SystemColors* contrast = HighContrast();
   Color background = Parent() != nullptr ? Parent()->GetColor() : kWhite;
   if (backColors_ != nullptr) {
     background = Mix(backColors_->ColorOf(ButtonFace::Up), background,
                      backColors_->OpacityOf(ButtonFace::Up));
-    canvas.FillRect(bounds, background);
   } else if (backColor_) {
     background = *backColor_;
-    canvas.FillRect(bounds, background);
   }
+  if (backColors_ != nullptr || backColor_)
+    canvas.FillRect(bounds, contrast != nullptr ? contrast->window : background);
+  // The picture stays as it is: its colours carry meaning (a risk level, a brand).
   if (auto picture = Picture()) canvas.DrawBitmap(Centred(bounds, *picture), *picture, 255);
+  // A faint border would vanish in high contrast; it is drawn in the text colour.
   if (borderVisible_ && borderWidth_ > 0)
-    canvas.FrameRect(bounds, Mix(borderColor_, background, borderOpacity_), borderWidth_);
+    canvas.FrameRect(bounds,
+                     contrast != nullptr ? contrast->windowText
+                                         : Mix(borderColor_, background, borderOpacity_),
+                     borderWidth_);
 }
 
 // --- KXUAButtonSkin --------------------------------------------------------------
@@ -127,6 +133,17 @@ SkinState KXUAButtonSkin::State() const {
 }
 
 void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
+  if (const platform::SystemColors* contrast = HighContrast()) {
+    // Always a face of its own, so that the caption stands out whatever lies behind.
+    const SkinState shown = State();
+    const bool hot = shown == SkinState::Over || shown == SkinState::Down;
+    canvas.FillRect(bounds, hot ? contrast->highlight : contrast->buttonFace);
+    const Color text = shown == SkinState::Disabled ? contrast->grayText
+                       : hot                         ? contrast->highlightText
+                                                     : contrast->buttonText;
+    canvas.DrawText(bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
+    return;
+  }
   const auto state = static_cast<std::size_t>(State());
   const Color behind = Parent() != nullptr ? Parent()->GetColor() : kWhite;
   const Color background = background_[state].value_or(background_[0].value_or(behind));
@@ -220,6 +237,10 @@ void KXUAButtonLuxEx::SetEnabled(bool enabled) {
 
 void KXUAButtonLuxEx::Paint(platform::Canvas& canvas, const Rect& bounds) {
   const ButtonFace face = Face();
+  if (const platform::SystemColors* contrast = HighContrast()) {
+    PaintHighContrast(canvas, bounds, *contrast);
+    return;
+  }
   Color fill = Parent() != nullptr ? Parent()->GetColor() : kWhite;
   if (fondo_ != nullptr) {
     if (auto picture = fondo_->Face(face))
@@ -235,6 +256,29 @@ void KXUAButtonLuxEx::Paint(platform::Canvas& canvas, const Rect& bounds) {
               inside.bottom - outer_.width};
   }
   if (inner_.visible && inner_.width > 0) canvas.FrameRect(inside, Mix(kWhite, fill, 96), inner_.width);
+  PaintCaption(canvas, bounds, Enabled() ? FontColor() : fontColorDisable_);
+}
+
+void KXUAButtonLuxEx::PaintHighContrast(platform::Canvas& canvas, const Rect& bounds,
+                                        const platform::SystemColors& contrast) {
+  const ButtonFace face = Face();
+  const bool hot = face == ButtonFace::Over || face == ButtonFace::Clicked;
+  if (fondo_ != nullptr && Caption().empty()) {
+    // A picture button (the paging arrows) keeps its picture, outlined while hot.
+    if (auto picture = fondo_->Face(face)) canvas.DrawBitmap(Centred(bounds, *picture), *picture, 255);
+    if (hot) canvas.FrameRect(bounds, contrast.highlight, 1);
+    return;
+  }
+  canvas.FillRect(bounds, hot ? contrast.highlight : contrast.buttonFace);
+  // The edge tells the button from a face that has the window's colour.
+  canvas.FrameRect(bounds, hot ? contrast.highlight : contrast.buttonText, 1);
+  PaintCaption(canvas, bounds,
+               face == ButtonFace::Disabled ? contrast.grayText
+               : hot                        ? contrast.highlightText
+                                            : contrast.buttonText);
+}
+
+void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
   if (Caption().empty()) return;
   Rect area = bounds;
   TextAlignment alignment = TextAlignment::Center;
@@ -245,8 +289,7 @@ void KXUAButtonLuxEx::Paint(platform::Canvas& canvas, const Rect& bounds) {
     alignment = area_.alignment;
     layout = area_.layout;
   }
-  canvas.DrawText(area, Font(), Enabled() ? FontColor() : fontColorDisable_, Caption(),
-                  FormatOf(alignment, layout) | tf::EndEllipsis);
+  canvas.DrawText(area, Font(), color, Caption(), FormatOf(alignment, layout) | tf::EndEllipsis);
 }
 
 void KXUAButtonLuxEx::MouseEnter() {

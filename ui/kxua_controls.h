@@ -135,6 +135,10 @@ class KXUAButtonLuxEx : public Control {
   void MouseUp(const Event& event) override;
 
  private:
+  void PaintHighContrast(platform::Canvas& canvas, const Rect& bounds,
+                         const platform::SystemColors& contrast);
+  void PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color);
+
   KXUAColors* backColors_ = nullptr;
   KXUAImagesPngLuxEx* fondo_ = nullptr;
   Color fontColorDisable_ = 0x00A0A0A0;

@@ -91,8 +91,13 @@ Size Label::PreferredSize(int width, int height) {
 }
 
 void Label::Paint(platform::Canvas& canvas, const Rect& bounds) {
-  if (!transparent_) canvas.FillRect(bounds, GetColor());
-  canvas.DrawText(bounds, Font(), FontColor(), DisplayText(), Format());
+  const platform::SystemColors* contrast = HighContrast();
+  if (!transparent_) canvas.FillRect(bounds, contrast != nullptr ? contrast->window : GetColor());
+  Color text = FontColor();
+  // A label under the hand cursor is clicked like a link, and looks like one.
+  if (contrast != nullptr)
+    text = GetCursor() == platform::Cursor::Hand ? contrast->hotLight : contrast->windowText;
+  canvas.DrawText(bounds, Font(), text, DisplayText(), Format());
 }
 
 }  // namespace kxua::ui

@@ -9,9 +9,10 @@ void Panel::SetTransparent(bool on) {
 }
 
 void Panel::Paint(platform::Canvas& canvas, const Rect& bounds) {
-  if (!transparent_) canvas.FillRect(bounds, GetColor());
+  const platform::SystemColors* contrast = HighContrast();
+  if (!transparent_) canvas.FillRect(bounds, contrast != nullptr ? contrast->window : GetColor());
   if (!Caption().empty())
-    canvas.DrawText(bounds, Font(), FontColor(), Caption(),
+    canvas.DrawText(bounds, Font(), contrast != nullptr ? contrast->windowText : FontColor(), Caption(),
                     platform::text_format::Center | platform::text_format::VCenter |
                         platform::text_format::SingleLine);
 }

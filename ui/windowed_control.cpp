@@ -41,6 +41,12 @@ bool Contains(const Rect& outer, const Rect& inner) {
 }
 }  // namespace
 
+void WindowedControl::SetHighContrast(std::optional<platform::SystemColors> colors) {
+  if (colors == highContrast_) return;
+  highContrast_ = colors;
+  InvalidateWindow();
+}
+
 void WindowedControl::InvalidateWindow() { InvalidateArea({0, 0, Width(), Height()}); }
 
 void WindowedControl::InvalidateArea(const Rect& area) {
@@ -153,7 +159,7 @@ std::intptr_t WindowedControl::WndProc(const platform::Message& message) {
 
 void WindowedControl::PaintAll(platform::Canvas& canvas) {
   const Rect whole{0, 0, Width(), Height()};
-  canvas.FillRect(whole, GetColor());
+  canvas.FillRect(whole, highContrast_ ? highContrast_->window : GetColor());
   Paint(canvas, whole);
   PaintChildren(canvas, *this, {0, 0}, canvas.ClipBox());
 }
@@ -259,7 +265,7 @@ void WindowedControl::ShowHintNow() {
   hintTimer_.SetEnabled(false);
   if (hovered_ == nullptr || !hovered_->ShowHint() || hovered_->Hint().empty()) return;
   if (!hint_) hint_ = std::make_unique<HintWindow>();
-  hint_->Show(hovered_->Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_));
+  hint_->Show(hovered_->Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_), highContrast_);
 }
 
 void WindowedControl::HideHint() {

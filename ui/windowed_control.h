@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ui/control.h"
 #include "ui/timer.h"
@@ -25,6 +26,11 @@ class WindowedControl : public Control, public Window {
   std::wstring ShownHint() const;
   // How long the mouse rests on a control before its hint appears.
   static constexpr std::uint32_t kHintPauseMs = 500;
+
+  // Paints the window and every control in it in the system's high-contrast
+  // colours, or (nothing) in their own again.
+  void SetHighContrast(std::optional<platform::SystemColors> colors);
+  const std::optional<platform::SystemColors>& HighContrastColors() const { return highContrast_; }
 
   // Called by controls of this window: the whole window, or `area` of it (client
   // coordinates), is to be painted again. The system hears of each area once until
@@ -70,6 +76,7 @@ class WindowedControl : public Control, public Window {
   bool following_ = false;  // taking the bounds the system gave the window
   // What was handed to the system to paint since the last paint; empty when nothing.
   Rect pending_;
+  std::optional<platform::SystemColors> highContrast_;
   Timer hintTimer_{kHintPauseMs};
   std::unique_ptr<HintWindow> hint_;
 };

@@ -180,6 +180,9 @@ bool AlertFrame::CreateFrameWindow() {
   // The window is named after the frame class, so tools can tell which alert shows.
   // It stays hidden until the host has placed it; the frame itself counts as
   // visible, so that its controls show and take clicks once the window does.
+  // High contrast is read here, once per toast: a change while it shows applies to
+  // the next one.
+  SetHighContrast(platform::Get().HighContrastColors());
   return CreateHandle({host_ != nullptr ? host_->Handle() : 0, 0, WindowBounds(), ClassName()});
 }
 

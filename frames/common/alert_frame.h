@@ -137,8 +137,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // error and throws ui::LayoutError.
   void LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own = {},
                  const std::vector<ColorRule>& colors = {});
-  // Creates the frame's window, hidden, as a child of the host window; LoadFrame
-  // does it for frames with a layout.
+  // Creates the frame's window, hidden, as a child of the host window, in high
+  // contrast when the system is; LoadFrame does it for frames with a layout.
   bool CreateFrameWindow();
   AlertHost* Host() const { return host_; }
 

@@ -85,7 +85,8 @@ class SimPlatform final : public platform::Platform {
   void SetStartUnixTime(std::int64_t seconds) { startUnixTime_ = seconds; }
 
   // The desktop: a 1920 x 1080 screen with a 40-pixel taskbar at the bottom, an
-  // empty foreground, a shell that accepts notifications, Windows 7.
+  // empty foreground, a shell that accepts notifications, Windows 7, high contrast
+  // off.
   static constexpr platform::Size kDefaultScreen{1920, 1080};
   static constexpr Rect kDefaultTaskbar{0, 1040, 1920, 1080};
   void SetScreen(platform::Size size) { screen_ = size; }
@@ -93,6 +94,19 @@ class SimPlatform final : public platform::Platform {
   void SetForeground(std::optional<platform::ForegroundWindow> window) { foreground_ = window; }
   void SetNotificationState(std::optional<int> state) { notificationState_ = state; }
   void SetSystemVersion(const platform::SystemVersion& version) { version_ = version; }
+  // High contrast: off, or on with `colors` (such as kHighContrastBlack).
+  void SetHighContrast(std::optional<platform::SystemColors> colors) { highContrast_ = colors; }
+  // The system's "High Contrast Black" scheme.
+  static constexpr platform::SystemColors kHighContrastBlack{
+      0x00000000,  // window: black
+      0x00FFFFFF,  // text: white
+      0x0000FFFF,  // links: yellow
+      0x00000000,  // button face: black
+      0x00FFFFFF,  // button text: white
+      0x00FFEB1A,  // highlight: cyan
+      0x00000000,  // highlight text: black
+      0x003FF23F,  // grey text: green
+  };
   // Positions the user drags the window through in the next system move loop (a
   // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window.
   void ScriptDrag(std::vector<std::pair<int, int>> positions) { drag_ = std::move(positions); }
@@ -225,6 +239,7 @@ class SimPlatform final : public platform::Platform {
   std::optional<platform::ForegroundWindow> GetForegroundWindow() override { return foreground_; }
   std::optional<int> QueryUserNotificationState() override { return notificationState_; }
   platform::SystemVersion GetSystemVersion() override { return version_; }
+  std::optional<platform::SystemColors> HighContrastColors() override { return highContrast_; }
 
   // --- COM -----------------------------------------------------------------------
   HRESULT CreateInstance(const CLSID& clsid, DWORD classContext, const IID& iid,
@@ -359,6 +374,7 @@ class SimPlatform final : public platform::Platform {
   std::optional<Rect> taskbar_ = kDefaultTaskbar;
   std::optional<platform::ForegroundWindow> foreground_;
   std::optional<int> notificationState_ = 5;
+  std::optional<platform::SystemColors> highContrast_;
   platform::SystemVersion version_;
   std::vector<std::pair<int, int>> drag_;
 

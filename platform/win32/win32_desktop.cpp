@@ -1,5 +1,5 @@
 // The desktop on Win32: screen, taskbar, the foreground window, the shell's
-// notification state and the system version.
+// notification state, the system version and high contrast.
 #include <cstddef>
 
 #include "platform/win32/win32_platform.h"
@@ -77,6 +77,25 @@ platform::SystemVersion Win32Platform::GetSystemVersion() {
   version.x64 = system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64;
   version.serverR2 = GetSystemMetrics(SM_SERVERR2) != 0;
   return version;
+}
+
+std::optional<platform::SystemColors> Win32Platform::HighContrastColors() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof(contrast);
+  if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) ||
+      (contrast.dwFlags & HCF_HIGHCONTRASTON) == 0)
+    return std::nullopt;
+  // GetSysColor gives 0x00BBGGRR, the layouts' own colour format.
+  platform::SystemColors colors;
+  colors.window = GetSysColor(COLOR_WINDOW);
+  colors.windowText = GetSysColor(COLOR_WINDOWTEXT);
+  colors.hotLight = GetSysColor(COLOR_HOTLIGHT);
+  colors.buttonFace = GetSysColor(COLOR_BTNFACE);
+  colors.buttonText = GetSysColor(COLOR_BTNTEXT);
+  colors.highlight = GetSysColor(COLOR_HIGHLIGHT);
+  colors.highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  colors.grayText = GetSysColor(COLOR_GRAYTEXT);
+  return colors;
 }
 
 }  // namespace kxua::win32

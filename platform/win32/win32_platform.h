@@ -101,6 +101,7 @@ class Win32Platform final : public platform::Platform {
   std::optional<platform::ForegroundWindow> GetForegroundWindow() override;
   std::optional<int> QueryUserNotificationState() override;
   platform::SystemVersion GetSystemVersion() override;
+  std::optional<platform::SystemColors> HighContrastColors() override;
 
   // --- COM -----------------------------------------------------------------------
   HRESULT CreateInstance(const CLSID& clsid, DWORD classContext, const IID& iid,

@@ -59,6 +59,7 @@ TEST(DemoScenario, FaultsAreNamedWithTheirPlace) {
       {R"({"end": 1000, "alerts": [{}, {"at": 1001}]})", "alerts[1]: \"at\" 1001 is after the end"},
       {R"({"alerts": [{"at": 60001}]})", "alerts[0]: \"at\" 60001 is after the end (60000)"},
       {R"({"end": 10, "input": [{"at": 11, "key": "left"}]})", "input[0]: \"at\" 11 is after the end"},
+      {R"({"highContrast": 1})", "highContrast: must be true or false"},
       {R"({"fullScreen": {}})", "fullScreen: must be a list"},
       {R"({"fullScreen": [5]})", "fullScreen[0]: must be an object"},
       {R"({"fullScreen": [{"at": 10}]})", "fullScreen[0]: \"until\" must be"},
@@ -261,6 +262,23 @@ TEST(DemoRun, PicturesEveryNewLookOfTheToast) {
     // The host's edge is a pixel or two: the middle of the button is red either way.
     EXPECT_EQ(0xFFFF0000, bitmap->pixels[14 * bitmap->width + 240]) << pictures[i].name;
   }
+}
+
+TEST(DemoRun, AHighContrastRunPicturesTheToastInTheSystemColours) {
+  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  const Scenario scenario = ParseScenario(R"({"end": 5000, "highContrast": true,
+      "alerts": [{"values": {"FormType": 13}}], "input": [{"at": 400, "click": "AllowButton"}]})");
+  auto target = MakeTarget("");
+  std::vector<Picture> pictures;
+  const nlohmann::json report = RunScenario(scenario, *target, pictures);
+  ASSERT_EQ(1u, pictures.size()) << report.dump();
+  sim::SimPlatform decoder;
+  const auto bitmap = decoder.DecodePng(pictures[0].png.data(), pictures[0].png.size());
+  ASSERT_TRUE(bitmap);
+  // The red button and the white frame are the black window now, the edge white.
+  EXPECT_EQ(0xFF000000, bitmap->pixels[14 * bitmap->width + 240]);
+  EXPECT_EQ(0xFF000000, bitmap->pixels[60 * bitmap->width + 100]);
+  EXPECT_EQ(0xFFFFFFFF, bitmap->pixels[60 * bitmap->width]);
 }
 
 // The library keeps what it read of a brand for the life of the process, as the DLL

@@ -185,6 +185,10 @@ Scenario ParseScenario(const std::string& text) {
       scenario.alerts.push_back(std::move(event));
     }
   }
+  if (document.contains("highContrast")) {
+    if (!document["highContrast"].is_boolean()) Fail("highContrast", "must be true or false");
+    scenario.highContrast = document["highContrast"].get<bool>();
+  }
   if (document.contains("fullScreen")) {
     if (!document["fullScreen"].is_array()) Fail("fullScreen", "must be a list");
     std::size_t index = 0;

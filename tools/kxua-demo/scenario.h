@@ -62,6 +62,7 @@ struct Scenario {
   std::vector<AlertEvent> alerts;
   std::vector<InputEvent> input;
   std::vector<FullScreenPeriod> fullScreen;  // in time order, none overlapping
+  bool highContrast = false;  // the system's high-contrast mode, for the whole run
   std::uint64_t end = 60000;  // the run is ended here at the latest
 };
 

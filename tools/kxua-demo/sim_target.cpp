@@ -101,6 +101,11 @@ class SimTarget final : public Target {
     return true;
   }
 
+  bool SetHighContrast() override {
+    sim_.SetHighContrast(sim::SimPlatform::kHighContrastBlack);
+    return true;
+  }
+
   void WaitUntil(std::uint64_t ms) override {
     if (ms > Now()) sim_.RunFor(ms - Now());
   }

@@ -60,6 +60,9 @@ class Target {
   // Puts a full-screen program in front of the desktop, or takes it away (then the
   // desktop is as it was); false when this target cannot.
   virtual bool SetFullScreen(bool on) = 0;
+  // Switches the system's high-contrast mode on (the black scheme); false when this
+  // target cannot.
+  virtual bool SetHighContrast() = 0;
   // Between runs: lets time pass until `ms` after the start, serving what is due.
   virtual void WaitUntil(std::uint64_t ms) = 0;
   // The library's two entry points.

@@ -215,6 +215,8 @@ class Win32Target final : public Target {
 
   // The system's answer about full-screen programs cannot be staged on a real desktop.
   bool SetFullScreen(bool) override { return false; }
+  // The user's display settings are the user's: the demo leaves them alone.
+  bool SetHighContrast() override { return false; }
 
   void WaitUntil(std::uint64_t ms) override {
     while (Now() < ms) {
