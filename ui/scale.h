@@ -30,7 +30,9 @@ class Scale {
   constexpr int Px(int designPx) const {
     const std::int64_t product = std::int64_t{designPx} * dpi_;
     const std::int64_t half = kDesignDpi / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / kDesignDpi : -((-product + half) / kDesignDpi));
+    const std::int64_t px = product >= 0 ? (product + half) / kDesignDpi : -((-product + half) / kDesignDpi);
+    // A size beyond what a number of pixels holds stays at the largest one.
+    return static_cast<int>(px > INT32_MAX ? INT32_MAX : px < INT32_MIN ? INT32_MIN : px);
   }
   // The font of the same design on this screen: its height grows.
   platform::Font Font(platform::Font font) const {
