@@ -9,13 +9,16 @@
 #include <map>
 
 #include "frames/ask/ask_frames.h"
+#include "frames/campaign/campaign_frames.h"
 #include "frames/detection/detection_frames.h"
 #include "frames/informative/informative_frames.h"
 #include "frames/reboot/reboot_frames.h"
+#include "host/placement.h"
 #include "kxua/values.h"
 #include "run_fixture.h"
 #include "tests/unit/frame_fixture.h"
 #include "ui/picture_scale.h"
+#include "ui/run_caches.h"
 #include "ui/scale.h"
 
 namespace kxua {
@@ -96,6 +99,62 @@ TEST(ResampleTest, PicturesAreTheSameAtTheDesignsScaleAndGrowOtherwise) {
   EXPECT_EQ(11, larger->height);
   EXPECT_EQ(std::vector<std::uint32_t>(220, 0xFF123456u), larger->pixels) << "a flat colour stays flat";
   EXPECT_EQ(nullptr, ui::ScaledPicture(nullptr, ui::Scale(192)));
+}
+
+// A source that counts the pictures asked of it.
+class CountingPictures final : public ui::PictureSource {
+ public:
+  std::shared_ptr<const Bitmap> Png(int) override {
+    ++asked;
+    return std::make_shared<Bitmap>(Pixels(4, 2, std::vector<std::uint32_t>(8, 0xFF0000FFu)));
+  }
+  int asked = 0;
+};
+
+TEST(ScaledPicturesTest, WhileTheLibraryRunsEachPictureIsEnlargedOncePerScale) {
+  sim::ScopedSimPlatform sim;
+  auto pictures = std::make_shared<CountingPictures>();
+  ui::KXUAResourcePath::SetPictureSourceFactory([pictures](const std::wstring&) { return pictures; });
+  {
+    ui::RunCaches caches;
+    const auto pictureAt = [](int dpi) {
+      ui::KXUAResourcePath path(nullptr);
+      path.SetScale(ui::Scale(dpi));
+      path.SetPathResource(L"images");
+      return path.Png(7);
+    };
+    const auto design = pictureAt(96);
+    const auto doubled = pictureAt(192);
+    ASSERT_NE(nullptr, doubled);
+    EXPECT_EQ(4, design->width);
+    EXPECT_EQ(8, doubled->width);
+    EXPECT_EQ(4, doubled->height);
+    EXPECT_EQ(doubled, pictureAt(192)) << "a toast after another finds it enlarged";
+    const auto larger = pictureAt(144);
+    EXPECT_EQ(6, larger->width);
+    EXPECT_EQ(1, pictures->asked) << "decoded once for every scale";
+  }
+  ui::KXUAResourcePath::SetPictureSourceFactory(nullptr);
+}
+
+TEST(ScaledPlacementTest, TheMarginAndTheSnappingGrowWithTheScale) {
+  const Rect area{0, 0, 1920, 1040};
+  const ui::Scale scale(192);
+  EXPECT_EQ((Rect{1590, 830, 1910, 1030}), PlaceToast(area, {320, 200}, scale));
+  // Let go past the bottom-right corner: back to the enlarged margin.
+  EXPECT_EQ((Rect{1590, 830, 1910, 1030}), SettleAfterMove({1700, 900, 2020, 1100}, area, scale));
+  // Dragged 20 pixels from the left edge: within the enlarged snapping distance only.
+  platform::WindowPos design{0, 0, 20, 500, 320, 200, 0};
+  GuardPosition(design, {0, 0, 320, 200}, area, true, false);
+  EXPECT_EQ(20, design.x);
+  platform::WindowPos scaled{0, 0, 20, 500, 320, 200, 0};
+  GuardPosition(scaled, {0, 0, 320, 200}, area, true, false, scale);
+  EXPECT_EQ(0, scaled.x);
+  // Moved by the system off the corner: put back at the enlarged margin.
+  platform::WindowPos system{0, 0, 1700, 900, 320, 200, 0};
+  EXPECT_TRUE(GuardPosition(system, {0, 0, 320, 200}, area, false, false, scale));
+  EXPECT_EQ(1590, system.x);
+  EXPECT_EQ(830, system.y);
 }
 
 // Every picture a small opaque square, counting what is asked of it.
@@ -296,6 +355,41 @@ TEST_F(ScalingTest, EveryFrameOfEveryFamilyKeepsItsTextsWhole) {
     }
   }
   EXPECT_EQ(28, frames);
+}
+
+// A campaign's page: the size the notification gives is in design pixels too.
+class ScaledCampaignTest : public test::FrameFixture {
+ protected:
+  static constexpr wchar_t kPage[] = L"C:\\ProgramData\\Product\\Campaigns\\offer.html";
+  ScaledCampaignTest() {
+    RegisterCampaignFrames(registry);
+    sim->SetFile(kPage, {'<', 'p', '>'});
+    sim->SetScreenDpi(192);
+  }
+};
+
+TEST_F(ScaledCampaignTest, ThePageTheNotificationSizesGrowsWithTheScale) {
+  const struct Case {
+    const char* name;
+    std::int32_t width, height;  // 0: not given
+    Rect page;
+  } cases[] = {
+      {"both sides", 320, 170, {0, 60, 640, 400}},
+      {"the width only", 320, 0, {0, 60, 640, 460}},
+      {"none", 0, 0, {0, 60, 610, 460}},
+      {"a wrong one keeps the design", -5, 170, {0, 60, 610, 460}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto notification = std::make_shared<testbed::Notification>();
+    notification->SetText(key::ToastPathContent, kPage);
+    if (c.width != 0) notification->SetNumber(key::ToastSizeWidth, c.width);
+    if (c.height != 0) notification->SetNumber(key::ToastSizeHigh, c.height);
+    Make(ListCampaigns, 0, notification);
+    EXPECT_EQ(c.page, Get(L"PanelWeb").BoundsRect());
+    EXPECT_EQ(c.page.right, frame->Width());
+    EXPECT_EQ(c.page.bottom + 44, frame->Height()) << "with the enlarged footer";
+  }
 }
 
 // Through the host: the window sits the enlarged margin inside the work area's
