@@ -17,6 +17,7 @@
 #include "kxua/values.h"
 #include "run_fixture.h"
 #include "tests/unit/frame_fixture.h"
+#include "ui/hint_window.h"
 #include "ui/picture_scale.h"
 #include "ui/run_caches.h"
 #include "ui/scale.h"
@@ -355,6 +356,30 @@ TEST_F(ScalingTest, EveryFrameOfEveryFamilyKeepsItsTextsWhole) {
     }
   }
   EXPECT_EQ(28, frames);
+}
+
+TEST_F(ScalingTest, HintsShowInTheEnlargedFontBelowThePointer) {
+  const ui::Scale scale(192);
+  sim->SetScreenDpi(192);
+  Make(ListNotifications, notifications_form::TfrmMalwareToast, Program());
+  ui::Control& folder = Get(L"Text2Value");
+  ASSERT_TRUE(folder.ShowHint());
+  const Rect row = WindowRect(folder);
+  const platform::Point pointer{row.left + 2, (row.top + row.bottom) / 2};
+  sim->MouseMove(frame->Handle(), pointer.x, pointer.y);
+  sim->RunFor(ui::WindowedControl::kHintPauseMs);
+  ASSERT_EQ(folder.Hint(), frame->ShownHint());
+  sim->PaintPending();
+  const sim::SimWindow* hint = nullptr;
+  for (const auto& [handle, window] : sim->Windows())
+    if (window.title == L"THintWindow") hint = &window;
+  ASSERT_NE(nullptr, hint);
+  const DisplayItem* text = test::FindText(hint->displayList, folder.Hint());
+  ASSERT_NE(nullptr, text);
+  EXPECT_EQ(scale.Px(-11), text->font.height);
+  EXPECT_TRUE(Whole(*text));
+  const platform::Point screen = sim->ClientToScreen(frame->Handle(), pointer);
+  EXPECT_EQ(screen.y + scale.Px(ui::HintWindow::kCursorOffset), hint->bounds.top);
 }
 
 // A campaign's page: the size the notification gives is in design pixels too.
