@@ -29,9 +29,10 @@ platform::Rect WorkArea(platform::Size screen, const std::optional<Rect>& taskba
   return area;
 }
 
-platform::Rect PlaceToast(const Rect& workArea, platform::Size size) {
-  const int left = workArea.right - size.width - kToastMarginPx;
-  const int top = workArea.bottom - size.height - kToastMarginPx;
+platform::Rect PlaceToast(const Rect& workArea, platform::Size size, const ui::Scale& scale) {
+  const int margin = scale.Px(kToastMarginPx);
+  const int left = workArea.right - size.width - margin;
+  const int top = workArea.bottom - size.height - margin;
   return {left, top, left + size.width, top + size.height};
 }
 
@@ -42,20 +43,21 @@ platform::Rect CentreToast(const Rect& workArea, platform::Size size) {
 }
 
 namespace {
-// Whether `a` and `b` are less than the snapping distance apart; in 64 bits, as the
-// user may propose any coordinate.
-bool Near(std::int64_t a, std::int64_t b) { return std::llabs(a - b) < kSnapDistancePx; }
+// Whether `a` and `b` are less than `distance` apart; in 64 bits, as the user may
+// propose any coordinate.
+bool Near(std::int64_t a, std::int64_t b, int distance) { return std::llabs(a - b) < distance; }
 }  // namespace
 
 bool GuardPosition(platform::WindowPos& pos, const Rect& current, const Rect& area, bool moving,
-                   bool campaign) {
+                   bool campaign, const ui::Scale& scale) {
   const int width = current.Width(), height = current.Height();
   if (moving) {
+    const int snap = scale.Px(kSnapDistancePx);
     // Each test sees what the previous one left.
-    if (Near(pos.x, area.left)) pos.x = area.left;
-    if (Near(pos.y, area.top)) pos.y = area.top;
-    if (Near(std::int64_t{pos.x} + width, area.right)) pos.x = area.right - width;
-    if (Near(std::int64_t{pos.y} + height, area.bottom)) pos.y = area.bottom - height;
+    if (Near(pos.x, area.left, snap)) pos.x = area.left;
+    if (Near(pos.y, area.top, snap)) pos.y = area.top;
+    if (Near(std::int64_t{pos.x} + width, area.right, snap)) pos.x = area.right - width;
+    if (Near(std::int64_t{pos.y} + height, area.bottom, snap)) pos.y = area.bottom - height;
     return false;
   }
   if (campaign) return false;
@@ -63,13 +65,14 @@ bool GuardPosition(platform::WindowPos& pos, const Rect& current, const Rect& ar
   const bool keepPlace = (pos.flags & platform::swp::NoMove) != 0;
   const int cx = keepSize ? width : pos.cx, cy = keepSize ? height : pos.cy;
   int x = keepPlace ? current.left : pos.x, y = keepPlace ? current.top : pos.y;
+  const int margin = scale.Px(kToastMarginPx);
   bool corrected = false;
-  if (area.right - kToastMarginPx < std::int64_t{x} + cx) {
-    x = area.right - cx - kToastMarginPx;
+  if (area.right - margin < std::int64_t{x} + cx) {
+    x = area.right - cx - margin;
     corrected = true;
   }
-  if (area.bottom - kToastMarginPx < std::int64_t{y} + cy) {
-    y = area.bottom - cy - kToastMarginPx;
+  if (area.bottom - margin < std::int64_t{y} + cy) {
+    y = area.bottom - cy - margin;
     corrected = true;
   }
   if (corrected) {
@@ -80,12 +83,13 @@ bool GuardPosition(platform::WindowPos& pos, const Rect& current, const Rect& ar
   return corrected;
 }
 
-Rect SettleAfterMove(const Rect& bounds, const Rect& area) {
+Rect SettleAfterMove(const Rect& bounds, const Rect& area, const ui::Scale& scale) {
   if (area.Width() <= 0 || area.Height() <= 0) return bounds;
   const int width = bounds.Width(), height = bounds.Height();
+  const int margin = scale.Px(kToastMarginPx);
   // One axis: past the far edge back to the margin, past the near edge onto it.
-  const auto settle = [](int at, int size, int nearEdge, int farEdge) {
-    if (std::int64_t{at} + size > farEdge) at = farEdge - size - kToastMarginPx;
+  const auto settle = [margin](int at, int size, int nearEdge, int farEdge) {
+    if (std::int64_t{at} + size > farEdge) at = farEdge - size - margin;
     return at < nearEdge ? nearEdge : at;
   };
   const int left = settle(bounds.left, width, area.left, area.right);

@@ -121,7 +121,7 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
       platform::Platform& system = platform::Get();
       const platform::Rect bounds = system.GetBounds(Handle());
       const platform::Rect settled =
-          SettleAfterMove(bounds, WorkArea(system.ScreenSize(), system.TaskbarRect()));
+          SettleAfterMove(bounds, WorkArea(system.ScreenSize(), system.TaskbarRect()), WindowScale());
       if (settled != bounds) SetBounds(settled.left, settled.top, settled.Width(), settled.Height());
       return result;
     }
@@ -320,16 +320,17 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);
-  // The edge around the frame follows the frame's colours.
+  // The edge around the frame follows the frame's colours and scale.
   SetHighContrast(frame_->HighContrastColors());
-  frame_->SetBounds(kFrameEdgePx, kFrameEdgePx, frame_->Width(), frame_->Height());
+  SetDisplayScale(frame_->WindowScale());
+  frame_->SetBounds(EdgePx(), EdgePx(), frame_->Width(), frame_->Height());
   platform::Platform& system = platform::Get();
   system.Show(frame_->Handle());
   // Changing a window's style or place is costly for the system: only what differs
   // is changed, and the size and the place go in one move.
   const std::uint32_t style = system.GetExStyle(Handle());
   if ((style & platform::exstyle::Composited) == 0) system.SetExStyle(Handle(), style | platform::exstyle::Composited);
-  const platform::Size size{frame_->Width() + 2 * kFrameEdgePx, frame_->Height() + 2 * kFrameEdgePx};
+  const platform::Size size{frame_->Width() + 2 * EdgePx(), frame_->Height() + 2 * EdgePx()};
   if (frame_->FrameKind() != AlertFrame::Kind::Campaign)
     Place(size);
   else
@@ -338,7 +339,7 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
 }
 
 void TToastMainForm::CanResize(int& width, int& height) {
-  if (frame_) height = frame_->Height() + 2 * kFrameEdgePx;
+  if (frame_) height = frame_->Height() + 2 * EdgePx();
 }
 
 void TToastMainForm::BoundsChanged(bool moved, bool resized) {
@@ -349,16 +350,19 @@ void TToastMainForm::BoundsChanged(bool moved, bool resized) {
 
 void TToastMainForm::Place(platform::Size size) {
   platform::Platform& system = platform::Get();
-  const platform::Rect place = PlaceToast(WorkArea(system.ScreenSize(), system.TaskbarRect()), size);
+  const platform::Rect place =
+      PlaceToast(WorkArea(system.ScreenSize(), system.TaskbarRect()), size, WindowScale());
   SetBounds(place.left, place.top, place.Width(), place.Height());
 }
 
-void TToastMainForm::PlaceFrame(FramePlace place, platform::Size frameSize) {
+void TToastMainForm::PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) {
   platform::Platform& system = platform::Get();
   const platform::Rect area = WorkArea(system.ScreenSize(), system.TaskbarRect());
   // Placed as the window it will be: the frame with the edge around it.
-  const platform::Size size{frameSize.width + 2 * kFrameEdgePx, frameSize.height + 2 * kFrameEdgePx};
-  const platform::Rect bounds = place == FramePlace::Centre ? CentreToast(area, size) : PlaceToast(area, size);
+  SetDisplayScale(scale);
+  const platform::Size size{frameSize.width + 2 * EdgePx(), frameSize.height + 2 * EdgePx()};
+  const platform::Rect bounds =
+      place == FramePlace::Centre ? CentreToast(area, size) : PlaceToast(area, size, scale);
   SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
@@ -368,7 +372,8 @@ void TToastMainForm::GuardPosition(platform::WindowPos& pos) {
   // A toast put back inside the margin is drawn there at once, not left to the
   // next paint the system happens to send.
   if (kxua::GuardPosition(pos, system.GetBounds(Handle()),
-                          WorkArea(system.ScreenSize(), system.TaskbarRect()), moving_, campaign))
+                          WorkArea(system.ScreenSize(), system.TaskbarRect()), moving_, campaign,
+                          WindowScale()))
     system.RedrawNow(Handle());
 }
 

@@ -71,7 +71,7 @@ class TToastMainForm final : public AlertHost {
 
   std::intptr_t WndProc(const platform::Message& message) override;
   // A campaign places itself, before the window takes its size.
-  void PlaceFrame(FramePlace place, platform::Size frameSize) override;
+  void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) override;
   // The window is always its frame's height plus the edge.
   void CanResize(int& width, int& height) override;
   void BoundsChanged(bool moved, bool resized) override;
@@ -87,6 +87,8 @@ class TToastMainForm final : public AlertHost {
   void ShowIfHidden();
   // Puts the window, `size` large, where toasts appear.
   void Place(platform::Size size);
+  // The edge around the frame, at the frame's scale.
+  int EdgePx() const { return WindowScale().Px(kFrameEdgePx); }
   void GuardPosition(platform::WindowPos& pos);
   // Reads the alert's expiry; false when it is too near to show the alert at all.
   bool ArmExpiry(IUINotification* notification);

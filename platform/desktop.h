@@ -1,5 +1,6 @@
 // The desktop around the toast: screen and taskbar, what runs in front, what kind
-// of Windows this is, and whether the user asked for high contrast.
+// of Windows this is, whether the user asked for high contrast, and how many pixels
+// per inch the screen shows.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,10 @@ class Desktop {
   virtual SystemVersion GetSystemVersion() = 0;
   // The system's colours while high-contrast mode is on; nothing while it is off.
   virtual std::optional<SystemColors> HighContrastColors() = 0;
+  // The pixels per inch of the primary monitor, where toasts show, as this process
+  // sees it: 96 at 100%, 144 at 150%, 192 at 200%. A process that has not declared
+  // itself aware of the scale gets 96, and the system enlarges its windows itself.
+  virtual int ScreenDpi() = 0;
 
  protected:
   ~Desktop() = default;

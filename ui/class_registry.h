@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ui/component.h"
+#include "ui/scale.h"
 
 namespace kxua::ui {
 
@@ -22,6 +23,10 @@ class LayoutContext {
   virtual Component& Resolve(const std::string& name) = 0;
   // The handler of that name; throws PropertyError when there is none.
   virtual EventHandler Handler(const std::string& name) = 0;
+  // The screen's scale the layout is loaded at (the root's): every size in pixels a
+  // layout gives (places, sizes, margins, padding, limits, fonts, pictures) grows
+  // by it. Line widths grow when they are painted.
+  virtual const Scale& LayoutScale() const = 0;
 
  protected:
   ~LayoutContext() = default;

@@ -326,6 +326,12 @@ const platform::SystemColors* Control::HighContrast() {
   return host != nullptr && host->HighContrastColors() ? &*host->HighContrastColors() : nullptr;
 }
 
+Scale Control::DisplayScale() const {
+  for (const Control* c = this; c != nullptr; c = c->parent_)
+    if (c->IsWindowed()) return static_cast<const WindowedControl*>(c)->WindowScale();
+  return Scale();
+}
+
 platform::Font Control::Font() const {
   return parentFont_ && parent_ != nullptr ? parent_->Font() : font_;
 }

@@ -16,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "ui/component.h"
+#include "ui/scale.h"
 
 namespace kxua::ui {
 
@@ -145,6 +146,9 @@ class Control : public Component {
   // contrast; null otherwise. Every control paints its text, background, links and
   // buttons in them then, whatever colours it was given.
   const platform::SystemColors* HighContrast();
+  // The scale of the window showing the control: what its layout was loaded at and
+  // what the sizes it paints by itself (lines, rules, markup fonts) grow by.
+  Scale DisplayScale() const;
 
   // Asks the host window to paint again.
   void Invalidate();

@@ -14,16 +14,19 @@ HintWindow::HintWindow() {
 HintWindow::~HintWindow() { DestroyHandle(); }
 
 void HintWindow::Show(const std::wstring& text, platform::Point screenPoint,
-                      std::optional<platform::SystemColors> highContrast) {
+                      std::optional<platform::SystemColors> highContrast, const Scale& scale) {
   if (!HandleAllocated()) return;
   platform::Platform& system = platform::Get();
   text_ = text;
   highContrast_ = highContrast;
-  auto measure = [&](const std::wstring& s) { return system.MeasureText(font_, s); };
+  scale_ = scale;
+  const platform::Font font = scale_.Font(font_);
+  auto measure = [&](const std::wstring& s) { return system.MeasureText(font, s); };
   const platform::Size size = platform::TextBlockSize(measure, text_, 0, 0);
-  const int left = screenPoint.x, top = screenPoint.y + kCursorOffset;
-  system.SetBounds(Handle(), {left, top, left + size.width + 2 * kPadding + 2,
-                              top + size.height + 2 * kPadding});
+  const int padding = scale_.Px(kPadding);
+  const int left = screenPoint.x, top = screenPoint.y + scale_.Px(kCursorOffset);
+  system.SetBounds(Handle(), {left, top, left + size.width + 2 * padding + scale_.Px(2),
+                              top + size.height + 2 * padding});
   system.Show(Handle());
   system.Invalidate(Handle());
 }
@@ -46,8 +49,9 @@ std::intptr_t HintWindow::WndProc(const platform::Message& message) {
     const platform::Color text = highContrast_ ? highContrast_->windowText : 0x00000000;
     canvas.FillRect(whole, highContrast_ ? highContrast_->window : kBackground);
     canvas.FrameRect(whole, text, 1);
-    canvas.DrawText({kPadding + 1, kPadding, whole.right - kPadding, whole.bottom - kPadding},
-                    font_, text, text_, 0);
+    const int padding = scale_.Px(kPadding);
+    canvas.DrawText({padding + scale_.Px(1), padding, whole.right - padding, whole.bottom - padding},
+                    scale_.Font(font_), text, text_, 0);
   });
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "ui/scale.h"
 #include "ui/window.h"
 
 namespace kxua::ui {
@@ -20,9 +21,10 @@ class HintWindow final : public Window {
   ~HintWindow() override;
 
   // Shows `text` with its top-left corner near `screenPoint`, in the system's
-  // high-contrast colours when given.
+  // high-contrast colours when given, sized for the window's scale.
   void Show(const std::wstring& text, platform::Point screenPoint,
-            std::optional<platform::SystemColors> highContrast = std::nullopt);
+            std::optional<platform::SystemColors> highContrast = std::nullopt,
+            const Scale& scale = Scale());
   void Hide();
   // The text while shown; empty when hidden.
   std::wstring Text() const;
@@ -33,6 +35,7 @@ class HintWindow final : public Window {
   std::wstring text_;
   std::optional<platform::SystemColors> highContrast_;
   platform::Font font_;
+  Scale scale_;
 };
 
 }  // namespace kxua::ui

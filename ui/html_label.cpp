@@ -112,6 +112,7 @@ HtmlLayout HtmlLabel::LayOut(int width, int height, bool forSize) const {
   const Color baseColor = FontColor();
   const bool wrap = wordWrap_ && width > 0;
   const int baseHeight = Measure(base, L"").height;
+  const Scale scale = DisplayScale();
 
   std::vector<Line> lines(1);
   int x = 0;
@@ -134,7 +135,7 @@ HtmlLayout HtmlLabel::LayOut(int width, int height, bool forSize) const {
     font.bold = font.bold || item.style.bold;
     font.italic = font.italic || item.style.italic;
     font.underline = font.underline || item.style.underline || item.style.anchor >= 0;
-    if (item.style.pointSize > 0) font.height = -(item.style.pointSize * 96 + 36) / 72;
+    if (item.style.pointSize > 0) font.height = -(item.style.pointSize * scale.Dpi() + 36) / 72;
     Color color = item.style.color.value_or(baseColor);
     if (item.style.anchor >= 0)
       color = hover_ && item.style.anchor == hoveredAnchor_ ? HoverFontColor() : urlColor_;
@@ -174,7 +175,7 @@ HtmlLayout HtmlLabel::LayOut(int width, int height, bool forSize) const {
   if (lines.size() > 1 && lines.back().fragments.empty() && !lines.back().rule) lines.pop_back();
 
   for (Line& line : lines) {
-    line.height = line.rule ? kRuleHeight : baseHeight;
+    line.height = line.rule ? scale.Px(kRuleHeight) : baseHeight;
     for (const HtmlFragment& f : line.fragments) line.height = std::max(line.height, f.rect.Height());
   }
 

@@ -84,7 +84,7 @@ void KXUAPaintBoxPngLux::Paint(platform::Canvas& canvas, const Rect& bounds) {
     canvas.FrameRect(bounds,
                      contrast != nullptr ? contrast->windowText
                                          : Mix(borderColor_, background, borderOpacity_),
-                     borderWidth_);
+                     DisplayScale().Px(borderWidth_));
 }
 
 // --- KXUAButtonSkin --------------------------------------------------------------
@@ -250,12 +250,13 @@ void KXUAButtonLuxEx::Paint(platform::Canvas& canvas, const Rect& bounds) {
     canvas.FillRect(bounds, fill);
   }
   Rect inside = bounds;
+  const Scale scale = DisplayScale();
   if (outer_.visible && outer_.width > 0) {
-    canvas.FrameRect(inside, Mix(kBlack, fill, 64), outer_.width);
-    inside = {inside.left + outer_.width, inside.top + outer_.width, inside.right - outer_.width,
-              inside.bottom - outer_.width};
+    const int outer = scale.Px(outer_.width);
+    canvas.FrameRect(inside, Mix(kBlack, fill, 64), outer);
+    inside = {inside.left + outer, inside.top + outer, inside.right - outer, inside.bottom - outer};
   }
-  if (inner_.visible && inner_.width > 0) canvas.FrameRect(inside, Mix(kWhite, fill, 96), inner_.width);
+  if (inner_.visible && inner_.width > 0) canvas.FrameRect(inside, Mix(kWhite, fill, 96), scale.Px(inner_.width));
   PaintCaption(canvas, bounds, Enabled() ? FontColor() : fontColorDisable_);
 }
 

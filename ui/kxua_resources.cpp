@@ -1,7 +1,9 @@
 #include "ui/kxua_resources.h"
 
 #include <map>
+#include <utility>
 
+#include "ui/picture_scale.h"
 #include "ui/run_caches.h"
 
 namespace kxua::ui {
@@ -23,9 +25,20 @@ class KeptSource final : public PictureSource {
     return pictures_.emplace(resourceId, source_->Png(resourceId)).first->second;
   }
 
+  // Each picture is resampled once per scale.
+  std::shared_ptr<const platform::Bitmap> PngAt(int resourceId, const Scale& scale) override {
+    if (scale.IsDesign()) return Png(resourceId);
+    const std::pair<int, int> key{resourceId, scale.Dpi()};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) return it->second;
+    if (scaled_.size() >= kMostPictures) scaled_.clear();
+    return scaled_.emplace(key, ScaledPicture(Png(resourceId), scale)).first->second;
+  }
+
  private:
   std::shared_ptr<PictureSource> source_;
   std::map<int, std::shared_ptr<const platform::Bitmap>> pictures_;  // misses too, as null
+  std::map<std::pair<int, int>, std::shared_ptr<const platform::Bitmap>> scaled_;  // by id and dpi
 };
 
 constexpr std::size_t kMostSources = 16;
@@ -53,8 +66,20 @@ void KXUAResourcePath::SetPictureSourceFactory(PictureSourceFactory factory) {
 
 void KXUAResourcePath::ReleaseSources() { KeptSources().clear(); }
 
+void KXUAResourcePath::SetScale(const Scale& scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  scaled_.clear();
+}
+
+void KXUAResourcePath::SetSource(std::shared_ptr<PictureSource> source) {
+  source_ = std::move(source);
+  scaled_.clear();
+}
+
 void KXUAResourcePath::SetPathResource(const std::wstring& path) {
   path_ = path;
+  scaled_.clear();
   if (!RunCaches::Active()) {
     source_ = Factory() ? Factory()(path) : nullptr;
     return;
@@ -75,9 +100,16 @@ void KXUAResourcePath::SetPathResource(const std::wstring& path) {
   source_ = kept.emplace(path, std::make_shared<KeptSource>(std::move(opened))).first->second;
 }
 
+std::shared_ptr<const platform::Bitmap> PictureSource::PngAt(int resourceId, const Scale& scale) {
+  return ScaledPicture(Png(resourceId), scale);
+}
+
 std::shared_ptr<const platform::Bitmap> KXUAResourcePath::Png(int resourceId) {
   if (resourceId < 0 || !source_) return nullptr;
-  return source_->Png(resourceId);
+  if (scale_.IsDesign()) return source_->Png(resourceId);
+  auto it = scaled_.find(resourceId);
+  if (it == scaled_.end()) it = scaled_.emplace(resourceId, source_->PngAt(resourceId, scale_)).first;
+  return it->second;
 }
 
 std::shared_ptr<const platform::Bitmap> KXUAImagesPngLuxEx::Face(ButtonFace face) const {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/platform.h"
 #include "ui/component.h"
+#include "ui/scale.h"
 
 namespace kxua::ui {
 
@@ -20,6 +22,9 @@ class PictureSource {
   virtual ~PictureSource() = default;
   // Null when the source has no such picture or it cannot be decoded.
   virtual std::shared_ptr<const platform::Bitmap> Png(int resourceId) = 0;
+  // The picture enlarged for `scale` (the picture itself at the design's scale).
+  // The resources hold one size of each picture, so it is resampled from that.
+  virtual std::shared_ptr<const platform::Bitmap> PngAt(int resourceId, const Scale& scale);
 };
 
 // Makes the picture source for a resource path (a module or a folder); null when
@@ -50,14 +55,21 @@ class KXUAResourcePath : public Component {
   // Points the component at `path` and opens it through the factory.
   void SetPathResource(const std::wstring& path);
   // Uses `source` directly, whatever the path says.
-  void SetSource(std::shared_ptr<PictureSource> source) { source_ = std::move(source); }
-  // The picture `resourceId` of the current source; null when there is none.
+  void SetSource(std::shared_ptr<PictureSource> source);
+  // The scale the pictures are wanted at: the frame's.
+  void SetScale(const Scale& scale);
+  // The picture `resourceId` of the current source at the scale; null when there is
+  // none.
   std::shared_ptr<const platform::Bitmap> Png(int resourceId);
 
  private:
   std::wstring designPath_;
   std::wstring path_;
   std::shared_ptr<PictureSource> source_;
+  Scale scale_;
+  // The enlarged pictures this path gave, which its controls draw from one paint to
+  // the next; misses too, as null.
+  std::map<int, std::shared_ptr<const platform::Bitmap>> scaled_;
 };
 
 // The four face images of a button, by resource id (-1: none; the up face stands in).

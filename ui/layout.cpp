@@ -270,7 +270,9 @@ class Loader final : public LayoutContext {
   // `chain` runs from the layout the others extend to the root's own.
   Loader(std::vector<const LayoutSource*> chain, Component& root, const HandlerLookup& handlers,
          const ClassRegistry& classes)
-      : chain_(std::move(chain)), root_(root), handlers_(handlers), classes_(classes) {}
+      : chain_(std::move(chain)), root_(root), handlers_(handlers), classes_(classes) {
+    if (auto* control = dynamic_cast<Control*>(&root_)) scale_ = control->DisplayScale();
+  }
 
   void Run() {
     std::vector<Level> levels;
@@ -312,6 +314,8 @@ class Loader final : public LayoutContext {
     if (!handler) throw PropertyError("no handler is named \"" + name + "\"");
     return handler;
   }
+
+  const Scale& LayoutScale() const override { return scale_; }
 
  private:
   [[noreturn]] void Fail(const Node& node, const char* key, const std::string& message) {
@@ -357,6 +361,13 @@ class Loader final : public LayoutContext {
       auto* parentControl = dynamic_cast<Control*>(parent);
       if (parentControl == nullptr) Fail(node, "class", "a control inside a component that is not one");
       control->SetParent(parentControl);
+      // What a control has before its layout names any is sized too: its margins,
+      // and the font of a class that keeps its own.
+      if (!scale_.IsDesign()) {
+        const Spacing m = control->Margins();
+        control->SetMargins({scale_.Px(m.left), scale_.Px(m.top), scale_.Px(m.right), scale_.Px(m.bottom)});
+        if (!control->ParentFont()) control->SetFont(scale_.Font(control->Font()));
+      }
     }
     for (const Node& child : node.children) Create(child, component);
   }
@@ -409,6 +420,7 @@ class Loader final : public LayoutContext {
   const HandlerLookup& handlers_;
   const ClassRegistry& classes_;
   const ClassInfo* rootClass_ = nullptr;
+  Scale scale_;
   std::unordered_map<const Node*, Component*> components_;  // what this load made of each node
   std::map<Component*, const ClassInfo*> infos_;
   std::map<Component*, std::string> classNames_;  // as the layouts named them

@@ -48,7 +48,7 @@ using HandlerLookup = std::function<EventHandler(const std::string& name)>;
 HandlerLookup HandlersFrom(std::map<std::string, EventHandler> handlers);
 
 // Creates the layout's components (owned by `root`) and sets every property, the
-// root's included. The layout's root class must be the root's class or the class
+// root's included, its sizes enlarged for the root's display scale. The layout's root class must be the root's class or the class
 // it names under "inherits". Throws LayoutError; the components made until then
 // stay with the root.
 void LoadLayout(const LayoutSource& source, Component& root, const HandlerLookup& handlers);

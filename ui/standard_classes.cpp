@@ -12,6 +12,7 @@
 #include "ui/kxua_resources.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/picture_scale.h"
 #include "ui/timer_component.h"
 
 namespace kxua::ui {
@@ -39,6 +40,9 @@ int IntIn(const Json& value, int low, int high) {
     throw PropertyError("expects a number from " + std::to_string(low) + " to " + std::to_string(high));
   return number;
 }
+
+// A size in the layout's pixels on the screen it is loaded for.
+int Px(const LayoutContext& context, int designPx) { return context.LayoutScale().Px(designPx); }
 
 bool Bool(const Json& value) {
   if (!value.is_boolean()) throw PropertyError("expects true or false");
@@ -122,10 +126,10 @@ void SetFont(Control& control, const std::function<void(platform::Font&)>& chang
 
 PropertyTable ControlProperties() {
   PropertyTable t;
-  t["Left"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetLeft(Int(v)); };
-  t["Top"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetTop(Int(v)); };
-  t["Width"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetWidth(Int(v)); };
-  t["Height"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetHeight(Int(v)); };
+  t["Left"] = [](Component& c, const Json& v, LayoutContext& x) { As<Control>(c).SetLeft(Px(x, Int(v))); };
+  t["Top"] = [](Component& c, const Json& v, LayoutContext& x) { As<Control>(c).SetTop(Px(x, Int(v))); };
+  t["Width"] = [](Component& c, const Json& v, LayoutContext& x) { As<Control>(c).SetWidth(Px(x, Int(v))); };
+  t["Height"] = [](Component& c, const Json& v, LayoutContext& x) { As<Control>(c).SetHeight(Px(x, Int(v))); };
   t["Align"] = [](Component& c, const Json& v, LayoutContext&) {
     As<Control>(c).SetAlign(EnumOf<Align>(v, {{"alNone", Align::None}, {"alTop", Align::Top},
                                               {"alBottom", Align::Bottom}, {"alLeft", Align::Left},
@@ -139,14 +143,14 @@ PropertyTable ControlProperties() {
     auto pick = [s](Spacing& spacing) -> int& {
       return s == "Left" ? spacing.left : s == "Top" ? spacing.top : s == "Right" ? spacing.right : spacing.bottom;
     };
-    t["Margins." + s] = [pick](Component& c, const Json& v, LayoutContext&) {
+    t["Margins." + s] = [pick](Component& c, const Json& v, LayoutContext& x) {
       Spacing m = As<Control>(c).Margins();
-      pick(m) = IntIn(v, 0, 10000);
+      pick(m) = Px(x, IntIn(v, 0, 10000));
       As<Control>(c).SetMargins(m);
     };
-    t["Padding." + s] = [pick](Component& c, const Json& v, LayoutContext&) {
+    t["Padding." + s] = [pick](Component& c, const Json& v, LayoutContext& x) {
       Spacing p = As<Control>(c).Padding();
-      pick(p) = IntIn(v, 0, 10000);
+      pick(p) = Px(x, IntIn(v, 0, 10000));
       As<Control>(c).SetPadding(p);
     };
   }
@@ -161,9 +165,9 @@ PropertyTable ControlProperties() {
   t["AutoSize"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetAutoSize(Bool(v)); };
   for (const char* limit : {"MinWidth", "MinHeight", "MaxWidth", "MaxHeight"}) {
     const std::string l = limit;
-    t["Constraints." + l] = [l](Component& c, const Json& v, LayoutContext&) {
+    t["Constraints." + l] = [l](Component& c, const Json& v, LayoutContext& x) {
       SizeConstraints k = As<Control>(c).Constraints();
-      const int n = IntIn(v, 0, 100000);
+      const int n = Px(x, IntIn(v, 0, 100000));
       (l == "MinWidth" ? k.minWidth : l == "MinHeight" ? k.minHeight : l == "MaxWidth" ? k.maxWidth : k.maxHeight) = n;
       As<Control>(c).SetConstraints(k);
     };
@@ -179,14 +183,15 @@ PropertyTable ControlProperties() {
     const std::wstring name = Text(v);
     SetFont(As<Control>(c), [&](platform::Font& f) { f.name = name; });
   };
-  t["Font.Height"] = [](Component& c, const Json& v, LayoutContext&) {
-    const int height = IntIn(v, -1000, 1000);
+  t["Font.Height"] = [](Component& c, const Json& v, LayoutContext& x) {
+    const int height = Px(x, IntIn(v, -1000, 1000));
     SetFont(As<Control>(c), [&](platform::Font& f) { f.height = height; });
   };
-  t["Font.Size"] = [](Component& c, const Json& v, LayoutContext&) {
-    // Points at the screen's 96 pixels per inch, as the runtime stores them.
+  t["Font.Size"] = [](Component& c, const Json& v, LayoutContext& x) {
+    // Points at the screen's pixels per inch, as the runtime turns them into pixels.
     const int points = IntIn(v, 1, 500);
-    SetFont(As<Control>(c), [&](platform::Font& f) { f.height = -(points * 96 + 36) / 72; });
+    const int dpi = x.LayoutScale().Dpi();
+    SetFont(As<Control>(c), [&](platform::Font& f) { f.height = -(points * dpi + 36) / 72; });
   };
   t["Font.Style"] = [](Component& c, const Json& v, LayoutContext&) {
     SetFont(As<Control>(c), [&](platform::Font& f) { StyleOf(v, f); });
@@ -316,8 +321,12 @@ PropertyTable HtmlLabelProperties() {
 
 PropertyTable FormProperties() {
   PropertyTable t;
-  t["ClientWidth"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetWidth(IntIn(v, 0, 100000)); };
-  t["ClientHeight"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetHeight(IntIn(v, 0, 100000)); };
+  t["ClientWidth"] = [](Component& c, const Json& v, LayoutContext& x) {
+    As<Control>(c).SetWidth(Px(x, IntIn(v, 0, 100000)));
+  };
+  t["ClientHeight"] = [](Component& c, const Json& v, LayoutContext& x) {
+    As<Control>(c).SetHeight(Px(x, IntIn(v, 0, 100000)));
+  };
   t["AlphaBlend"] = [](Component& c, const Json& v, LayoutContext&) { As<Form>(c).SetAlphaBlend(Bool(v)); };
   t["AlphaBlendValue"] = [](Component& c, const Json& v, LayoutContext&) {
     As<Form>(c).SetAlphaBlendValue(static_cast<std::uint8_t>(IntIn(v, 0, 255)));
@@ -347,7 +356,9 @@ Picture PngPictureOf(const Json& value) {
 
 PropertyTable ImageProperties() {
   PropertyTable t;
-  t["Picture.PNG"] = [](Component& c, const Json& v, LayoutContext&) { As<Image>(c).SetPicture(PngPictureOf(v)); };
+  t["Picture.PNG"] = [](Component& c, const Json& v, LayoutContext& x) {
+    As<Image>(c).SetPicture(ScaledPicture(PngPictureOf(v), x.LayoutScale()));
+  };
   t["Center"] = [](Component& c, const Json& v, LayoutContext&) { As<Image>(c).SetCenter(Bool(v)); };
   return With(ControlProperties(), t);
 }
@@ -452,12 +463,12 @@ PropertyTable ButtonLuxExProperties() {
     const VerticalLayout layout = EnumOf(v, kLayouts);
     setArea(c, [&](KXUAButtonLuxEx::TextArea& a) { a.layout = layout; });
   };
-  t["AreaText.Right"] = [setArea](Component& c, const Json& v, LayoutContext&) {
-    const int right = IntIn(v, 0, 10000);
+  t["AreaText.Right"] = [setArea](Component& c, const Json& v, LayoutContext& x) {
+    const int right = Px(x, IntIn(v, 0, 10000));
     setArea(c, [&](KXUAButtonLuxEx::TextArea& a) { a.right = right; });
   };
-  t["AreaText.Bottom"] = [setArea](Component& c, const Json& v, LayoutContext&) {
-    const int bottom = IntIn(v, 0, 10000);
+  t["AreaText.Bottom"] = [setArea](Component& c, const Json& v, LayoutContext& x) {
+    const int bottom = Px(x, IntIn(v, 0, 10000));
     setArea(c, [&](KXUAButtonLuxEx::TextArea& a) { a.bottom = bottom; });
   };
   return With(ControlProperties(), t);

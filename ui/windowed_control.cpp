@@ -47,6 +47,12 @@ void WindowedControl::SetHighContrast(std::optional<platform::SystemColors> colo
   InvalidateWindow();
 }
 
+void WindowedControl::SetDisplayScale(const Scale& scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  InvalidateWindow();
+}
+
 void WindowedControl::InvalidateWindow() { InvalidateArea({0, 0, Width(), Height()}); }
 
 void WindowedControl::InvalidateArea(const Rect& area) {
@@ -265,7 +271,8 @@ void WindowedControl::ShowHintNow() {
   hintTimer_.SetEnabled(false);
   if (hovered_ == nullptr || !hovered_->ShowHint() || hovered_->Hint().empty()) return;
   if (!hint_) hint_ = std::make_unique<HintWindow>();
-  hint_->Show(hovered_->Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_), highContrast_);
+  hint_->Show(hovered_->Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_), highContrast_,
+              scale_);
 }
 
 void WindowedControl::HideHint() {

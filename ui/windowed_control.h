@@ -31,6 +31,10 @@ class WindowedControl : public Control, public Window {
   // colours, or (nothing) in their own again.
   void SetHighContrast(std::optional<platform::SystemColors> colors);
   const std::optional<platform::SystemColors>& HighContrastColors() const { return highContrast_; }
+  // The screen's scale for this window and its controls: set before its layout is
+  // loaded, which then sizes everything for it.
+  void SetDisplayScale(const Scale& scale);
+  const Scale& WindowScale() const { return scale_; }
 
   // Called by controls of this window: the whole window, or `area` of it (client
   // coordinates), is to be painted again. The system hears of each area once until
@@ -77,6 +81,7 @@ class WindowedControl : public Control, public Window {
   // What was handed to the system to paint since the last paint; empty when nothing.
   Rect pending_;
   std::optional<platform::SystemColors> highContrast_;
+  Scale scale_;
   Timer hintTimer_{kHintPauseMs};
   std::unique_ptr<HintWindow> hint_;
 };

@@ -17,6 +17,8 @@ namespace {
 // The longest viewing time the close timer can count, in seconds.
 constexpr std::int32_t kLongestViewingTimeSeconds =
     static_cast<std::int32_t>(std::numeric_limits<std::uint32_t>::max() / 1000);
+// What a size reads as when the notification does not give it.
+constexpr std::int32_t kSideNotGiven = std::numeric_limits<std::int32_t>::min();
 
 bool IsMhtFile(const std::wstring& path) {
   const std::size_t dot = path.find_last_of(L".\\/");
@@ -50,8 +52,15 @@ TfrmProactiveAlert::~TfrmProactiveAlert() = default;
 
 void TfrmProactiveAlert::Fill(IUINotification& notification) {
   ui::Control* panel = Find<ui::Control>(L"PanelWeb");
-  const std::int32_t height = ReadNumber(&notification, key::ToastSizeHigh, panel->Height());
-  const std::int32_t width = ReadNumber(&notification, key::ToastSizeWidth, panel->Width());
+  // A size the notification gives is in design pixels, enlarged like the layout's;
+  // a side it leaves out keeps the designed size.
+  const ui::Scale scale = DisplayScale();
+  const auto side = [&](const auto& key, int designed) {
+    const std::int32_t given = ReadNumber(&notification, key, kSideNotGiven);
+    return given == kSideNotGiven ? designed : scale.Px(given);
+  };
+  const int height = side(key::ToastSizeHigh, panel->Height());
+  const int width = side(key::ToastSizeWidth, panel->Width());
   const std::int32_t seconds = ReadNumber(&notification, key::ToastViewingTime, kDefaultViewingTimeSeconds);
   const std::int32_t position = ReadNumber(&notification, key::ToastPosition, kPlaceBottomRight);
   const std::wstring path = ReadText(&notification, key::ToastPathContent, kUrlText);
@@ -75,7 +84,7 @@ void TfrmProactiveAlert::Fill(IUINotification& notification) {
                     Fade::No);
   if (Host() != nullptr)
     Host()->PlaceFrame(position == kPlaceCentre ? AlertHost::FramePlace::Centre : AlertHost::FramePlace::BottomRight,
-                       {Width(), Height()});
+                       {Width(), Height()}, scale);
   contentReady_ = true;
 }
 

@@ -92,14 +92,19 @@ void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const H
   const std::wstring wide = ClassName();
   Handlers handlers = SharedHandlers();
   for (const auto& [name, handler] : own) handlers[name] = handler;
+  // The screen's scale is read once per toast, before the layout sizes everything
+  // for it: a change while the toast shows applies to the next one.
+  SetDisplayScale(ui::Scale(platform::Get().ScreenDpi()));
   ui::LoadLayoutOf(layouts, std::string(wide.begin(), wide.end()), *this,
                    ui::HandlersFrom(std::move(handlers)));
   FindSharedControls();
   if (viewingTime_ == kUntilAnswered) timerClose_ = nullptr;
   for (const wchar_t* name : kResourcePathNames)
-    if (auto* path = Find<ui::KXUAResourcePath>(name))
+    if (auto* path = Find<ui::KXUAResourcePath>(name)) {
+      path->SetScale(DisplayScale());
       path->SetPathResource(path->DesignPath() == kResourceLibraryName ? GetResourceLibraryPath()
                                                                         : GetImagesFolder());
+    }
   SetRemaining(viewingTime_);
   if (timerClose_ != nullptr) {
     timerClose_->SetInterval(tickInterval_);

@@ -127,11 +127,12 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // A frame built in code, without source, context or layout.
   AlertFrame(AlertHost* host, int width, int height);
 
-  // Builds the frame, in the order every frame follows: loads the layout of its
-  // class from `layouts` (FrameLayouts() for the library's frames, which holds the
-  // common layouts they inherit too), with the shared handlers and the frame's
-  // `own` (which win on a name both have); points its resource paths at the
-  // product's images or resource library; starts the full viewing time and the
+  // Builds the frame, in the order every frame follows: reads the screen's scale;
+  // loads the layout of its class from `layouts` (FrameLayouts() for the library's
+  // frames, which holds the common layouts they inherit too) at that scale, with
+  // the shared handlers and the frame's `own` (which win on a name both have);
+  // points its resource paths at the product's images or resource library, for
+  // pictures at that scale; starts the full viewing time and the
   // timer, unless the frame stays until answered; applies the colours (the shared
   // rules, then `colors`); creates the window. A layout error is a programming
   // error and throws ui::LayoutError.

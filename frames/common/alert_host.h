@@ -31,8 +31,9 @@ class AlertHost : public ui::Form {
   // gone when this returns.
   void BeginUserMove();
   // Moves the window, sized for a frame of `frameSize` with the host's edge, to
-  // `place` in the work area. A host that places its frames itself ignores it.
-  virtual void PlaceFrame(FramePlace place, platform::Size frameSize) {}
+  // `place` in the work area, its edge and margin at the frame's `scale`. A host
+  // that places its frames itself ignores it.
+  virtual void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) {}
   // Hands a key press to the frame in `frameWindow`, synchronously.
   static void ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t virtualKey);
 

@@ -106,7 +106,7 @@ void UnfinishedItemFrame::ShowDetails() {
   auto* header = Find<ui::Control>(L"Panel1");
   const int bodyHeight = Find<ui::Control>(L"Panel5")->Height();
   strip->SetHeight(link->Top() + link->Height());
-  header->SetHeight(kItemHeaderHeightPx + strip->Height());
+  header->SetHeight(DisplayScale().Px(kItemHeaderHeightPx) + strip->Height());
   SetHeight(header->Height() + bodyHeight);
   FitHostHeight();
 }

@@ -86,7 +86,7 @@ class SimPlatform final : public platform::Platform {
 
   // The desktop: a 1920 x 1080 screen with a 40-pixel taskbar at the bottom, an
   // empty foreground, a shell that accepts notifications, Windows 7, high contrast
-  // off.
+  // off, 96 pixels per inch.
   static constexpr platform::Size kDefaultScreen{1920, 1080};
   static constexpr Rect kDefaultTaskbar{0, 1040, 1920, 1080};
   void SetScreen(platform::Size size) { screen_ = size; }
@@ -96,6 +96,8 @@ class SimPlatform final : public platform::Platform {
   void SetSystemVersion(const platform::SystemVersion& version) { version_ = version; }
   // High contrast: off, or on with `colors` (such as kHighContrastBlack).
   void SetHighContrast(std::optional<platform::SystemColors> colors) { highContrast_ = colors; }
+  // The screen's pixels per inch, as the system would report them to the process.
+  void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
   // The system's "High Contrast Black" scheme.
   static constexpr platform::SystemColors kHighContrastBlack{
       0x00000000,  // window: black
@@ -240,6 +242,7 @@ class SimPlatform final : public platform::Platform {
   std::optional<int> QueryUserNotificationState() override { return notificationState_; }
   platform::SystemVersion GetSystemVersion() override { return version_; }
   std::optional<platform::SystemColors> HighContrastColors() override { return highContrast_; }
+  int ScreenDpi() override { return screenDpi_; }
 
   // --- COM -----------------------------------------------------------------------
   HRESULT CreateInstance(const CLSID& clsid, DWORD classContext, const IID& iid,
@@ -375,6 +378,7 @@ class SimPlatform final : public platform::Platform {
   std::optional<platform::ForegroundWindow> foreground_;
   std::optional<int> notificationState_ = 5;
   std::optional<platform::SystemColors> highContrast_;
+  int screenDpi_ = 96;
   platform::SystemVersion version_;
   std::vector<std::pair<int, int>> drag_;
 

@@ -1,5 +1,5 @@
 // The desktop on Win32: screen, taskbar, the foreground window, the shell's
-// notification state, the system version and high contrast.
+// notification state, the system version, high contrast and pixels per inch.
 #include <cstddef>
 
 #include "platform/win32/win32_platform.h"
@@ -14,6 +14,27 @@ static_assert(offsetof(platform::WindowPos, flags) == offsetof(WINDOWPOS, flags)
 
 namespace {
 Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// A function of a system DLL that older systems lack, looked up by name so that the
+// library still loads there. The DLL stays loaded while the function is used.
+template <typename Function>
+class Optional {
+ public:
+  Optional(const wchar_t* dll, const char* name) : module_(LoadLibraryW(dll)) {
+    if (module_ != nullptr)
+      function_ = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+  }
+  ~Optional() {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  Optional(const Optional&) = delete;
+  Optional& operator=(const Optional&) = delete;
+  Function operator*() const { return function_; }
+
+ private:
+  HMODULE module_;
+  Function function_ = nullptr;
+};
 }  // namespace
 
 platform::Size Win32Platform::ScreenSize() {
@@ -96,6 +117,33 @@ std::optional<platform::SystemColors> Win32Platform::HighContrastColors() {
   colors.highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
   colors.grayText = GetSysColor(COLOR_GRAYTEXT);
   return colors;
+}
+
+int Win32Platform::ScreenDpi() {
+  // The system answers as this process sees it: a process that did not declare
+  // itself aware of the screen's scale gets 96 and the system enlarges its windows
+  // itself. Whether to declare it is the product's choice, made in its manifest.
+  // First the primary monitor's own (8.1 onwards), where toasts show...
+  using MonitorDpi = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  const Optional<MonitorDpi> monitorDpi(L"shcore.dll", "GetDpiForMonitor");
+  if (*monitorDpi != nullptr) {
+    const HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    UINT x = 0, y = 0;
+    if (SUCCEEDED((*monitorDpi)(primary, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && x > 0)
+      return static_cast<int>(x);
+  }
+  // ...then the system's (10 onwards)...
+  using SystemDpi = UINT(WINAPI*)();
+  const Optional<SystemDpi> systemDpi(L"user32.dll", "GetDpiForSystem");
+  if (*systemDpi != nullptr) {
+    if (const UINT dpi = (*systemDpi)(); dpi > 0) return static_cast<int>(dpi);
+  }
+  // ...then the screen's device context, which every system has.
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return 96;
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
 }
 
 }  // namespace kxua::win32

@@ -102,6 +102,7 @@ class Win32Platform final : public platform::Platform {
   std::optional<int> QueryUserNotificationState() override;
   platform::SystemVersion GetSystemVersion() override;
   std::optional<platform::SystemColors> HighContrastColors() override;
+  int ScreenDpi() override;
 
   // --- COM -----------------------------------------------------------------------
   HRESULT CreateInstance(const CLSID& clsid, DWORD classContext, const IID& iid,

@@ -60,6 +60,9 @@ TEST(DemoScenario, FaultsAreNamedWithTheirPlace) {
       {R"({"alerts": [{"at": 60001}]})", "alerts[0]: \"at\" 60001 is after the end (60000)"},
       {R"({"end": 10, "input": [{"at": 11, "key": "left"}]})", "input[0]: \"at\" 11 is after the end"},
       {R"({"highContrast": 1})", "highContrast: must be true or false"},
+      {R"({"screenDpi": 95})", "screenDpi: must be a whole number from 96 to 960"},
+      {R"({"screenDpi": 18446744073709551615})", "screenDpi: must be a whole number from 96 to 960"},
+      {R"({"screenDpi": 144.0})", "screenDpi: must be a whole number from 96 to 960"},
       {R"({"fullScreen": {}})", "fullScreen: must be a list"},
       {R"({"fullScreen": [5]})", "fullScreen[0]: must be an object"},
       {R"({"fullScreen": [{"at": 10}]})", "fullScreen[0]: \"until\" must be"},
@@ -279,6 +282,30 @@ TEST(DemoRun, AHighContrastRunPicturesTheToastInTheSystemColours) {
   EXPECT_EQ(0xFF000000, bitmap->pixels[14 * bitmap->width + 240]);
   EXPECT_EQ(0xFF000000, bitmap->pixels[60 * bitmap->width + 100]);
   EXPECT_EQ(0xFFFFFFFF, bitmap->pixels[60 * bitmap->width]);
+}
+
+TEST(DemoRun, AScaledRunPicturesTheToastEnlarged) {
+  const auto picture = [](const char* scale) {
+    const Scenario scenario = ParseScenario(std::string(R"({"end": 5000, )") + scale +
+                                            R"("alerts": [{"values": {"FormType": 13, "TitleText": "IDS_T"}}]})");
+    auto target = MakeTarget("");
+    std::vector<Picture> pictures;
+    RunScenario(scenario, *target, pictures);
+    EXPECT_EQ(1u, pictures.size());
+    return pictures.empty() ? std::optional<platform::Bitmap>()
+                            : sim::SimPlatform().DecodePng(pictures[0].png.data(), pictures[0].png.size());
+  };
+  const auto design = picture("");
+  const auto doubled = picture(R"("screenDpi": 192, )");
+  ASSERT_TRUE(design && doubled);
+  EXPECT_EQ(2 * design->width, doubled->width);
+  EXPECT_NEAR(2 * design->height, doubled->height, 6) << "lines of text a pixel apart";
+  const auto at = [](const platform::Bitmap& bitmap, int x, int y) { return bitmap.pixels[y * bitmap.width + x]; };
+  // The edge is two pixels wide now; inside it, the header's colour where it was.
+  EXPECT_EQ(at(*design, 0, 30), at(*doubled, 0, 60));
+  EXPECT_EQ(at(*design, 0, 30), at(*doubled, 1, 60));
+  EXPECT_NE(at(*design, 0, 30), at(*doubled, 2, 60));
+  EXPECT_EQ(at(*design, 5, 5), at(*doubled, 10, 10));
 }
 
 // The library keeps what it read of a brand for the life of the process, as the DLL

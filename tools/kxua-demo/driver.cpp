@@ -319,6 +319,10 @@ json RunScenario(const Scenario& scenario, Target& target, std::vector<Picture>&
     throw ScenarioError(std::string("fullScreen: the ") + target.Name() +
                         " target cannot put a full-screen program in front; run this "
                         "scenario on the simulation");
+  if (scenario.screenDpi != 96 && !target.SetScreenDpi(scenario.screenDpi))
+    throw ScenarioError(std::string("screenDpi: the ") + target.Name() +
+                        " target does not change the screen's scale; run this scenario on "
+                        "the simulation");
   if (scenario.highContrast && !target.SetHighContrast())
     throw ScenarioError(std::string("highContrast: the ") + target.Name() +
                         " target does not switch the system's high contrast; run this "

@@ -185,6 +185,11 @@ Scenario ParseScenario(const std::string& text) {
       scenario.alerts.push_back(std::move(event));
     }
   }
+  if (document.contains("screenDpi")) {
+    const std::optional<int> dpi = WholeNumber<int>(document["screenDpi"], 96, 960);
+    if (!dpi) Fail("screenDpi", "must be a whole number from 96 to 960");
+    scenario.screenDpi = *dpi;
+  }
   if (document.contains("highContrast")) {
     if (!document["highContrast"].is_boolean()) Fail("highContrast", "must be true or false");
     scenario.highContrast = document["highContrast"].get<bool>();

@@ -63,6 +63,7 @@ struct Scenario {
   std::vector<InputEvent> input;
   std::vector<FullScreenPeriod> fullScreen;  // in time order, none overlapping
   bool highContrast = false;  // the system's high-contrast mode, for the whole run
+  int screenDpi = 96;         // the screen's pixels per inch, for the whole run
   std::uint64_t end = 60000;  // the run is ended here at the latest
 };
 

@@ -106,6 +106,11 @@ class SimTarget final : public Target {
     return true;
   }
 
+  bool SetScreenDpi(int dpi) override {
+    sim_.SetScreenDpi(dpi);
+    return true;
+  }
+
   void WaitUntil(std::uint64_t ms) override {
     if (ms > Now()) sim_.RunFor(ms - Now());
   }

@@ -63,6 +63,8 @@ class Target {
   // Switches the system's high-contrast mode on (the black scheme); false when this
   // target cannot.
   virtual bool SetHighContrast() = 0;
+  // Makes the screen show `dpi` pixels per inch; false when this target cannot.
+  virtual bool SetScreenDpi(int dpi) = 0;
   // Between runs: lets time pass until `ms` after the start, serving what is due.
   virtual void WaitUntil(std::uint64_t ms) = 0;
   // The library's two entry points.

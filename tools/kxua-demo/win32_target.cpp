@@ -217,6 +217,7 @@ class Win32Target final : public Target {
   bool SetFullScreen(bool) override { return false; }
   // The user's display settings are the user's: the demo leaves them alone.
   bool SetHighContrast() override { return false; }
+  bool SetScreenDpi(int) override { return false; }
 
   void WaitUntil(std::uint64_t ms) override {
     while (Now() < ms) {
