@@ -28,6 +28,19 @@ constexpr int kDetailsCollapsedPicture = 520;
 constexpr wchar_t kDetailsCollapsedId[] = L"Detalles";
 constexpr wchar_t kDetailsExpandedId[] = L"Ocultar";
 
+// What screen readers call the controls that show a glyph or a picture only: the
+// control, the text id, the text without a translation.
+struct GlyphName {
+  const wchar_t* control;
+  const wchar_t* id;
+  const wchar_t* text;
+};
+constexpr GlyphName kGlyphNames[] = {
+    {L"KXZEBtnClose", L"Cerrar", L"Close"},         {L"KXZEBtnLArrow", L"Anterior", L"Previous"},
+    {L"BtnPrevious", L"Anterior", L"Previous"},     {L"KXZEBtnRArrow", L"Siguiente", L"Next"},
+    {L"BtnNext", L"Siguiente", L"Next"},            {L"imgInfo", L"Propiedades", L"Properties"},
+};
+
 // The names layouts give their resource path components. Each points at the
 // resource library when the layout names it, at the images folder otherwise.
 constexpr const wchar_t* kResourcePathNames[] = {L"ImagesPath", L"ResourcePath", L"ResourcesPath"};
@@ -95,6 +108,7 @@ void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const H
   ui::LoadLayoutOf(layouts, std::string(wide.begin(), wide.end()), *this,
                    ui::HandlersFrom(std::move(handlers)));
   FindSharedControls();
+  NameGlyphControls();
   if (viewingTime_ == kUntilAnswered) timerClose_ = nullptr;
   for (const wchar_t* name : kResourcePathNames)
     if (auto* path = Find<ui::KXUAResourcePath>(name))
@@ -149,6 +163,32 @@ void AlertFrame::FindSharedControls() {
   if (rightArrow_ == nullptr) rightArrow_ = Find<ui::KXUAButtonLuxEx>(L"BtnNext");
   detailsLink_ = Find<ui::Control>(L"labelDetails");
   detailsArrow_ = Find<ui::KXUAPaintBoxPngLux>(L"kxzeButtonDetails");
+}
+
+void AlertFrame::NameGlyphControls() {
+  for (const GlyphName& glyph : kGlyphNames)
+    if (auto* control = Find<ui::Control>(glyph.control))
+      control->SetAccessibleName(texts_.TranslateOrDesigned(glyph.id, glyph.text));
+}
+
+std::wstring AlertFrame::AccessibleTitle() const { return title_ != nullptr ? title_->ShownText() : std::wstring(); }
+
+std::wstring AlertFrame::AccessibleBody() const {
+  std::wstring text;
+  CollectBodyText(body_ != nullptr ? *body_ : static_cast<const ui::Control&>(*this), text);
+  return text;
+}
+
+void AlertFrame::CollectBodyText(const ui::Control& control, std::wstring& text) const {
+  for (const ui::Control* child : control.Controls()) {
+    // The footer names the product, and the header's parts are in the title.
+    if (!child->Visible() || child == productName_ || child == title_ || child == bigNumber_ ||
+        child == counter_)
+      continue;
+    const std::wstring shown = child->ShownText();
+    if (!shown.empty()) text += (text.empty() ? L"" : L"\n") + shown;
+    CollectBodyText(*child, text);
+  }
 }
 
 void AlertFrame::ApplyColors(const std::vector<ColorRule>& rules) {
@@ -302,11 +342,15 @@ void AlertFrame::Drag() {
 void AlertFrame::KXZEBtnCloseClick() { RequestClose(); }
 
 void AlertFrame::PreviousClick() {
-  if (index_ > 0) Show(index_ - 1);
+  if (index_ == 0) return;
+  Show(index_ - 1);
+  if (host_ != nullptr) host_->Announce();
 }
 
 void AlertFrame::NextClick() {
-  if (index_ + 1 < count_) Show(index_ + 1);
+  if (index_ + 1 >= count_) return;
+  Show(index_ + 1);
+  if (host_ != nullptr) host_->Announce();
 }
 
 void AlertFrame::UpdateCounter() {
@@ -399,6 +443,7 @@ void AlertFrame::FitToPanels(FitRule rule) {
 }
 
 void AlertFrame::KeyPressed(std::uintptr_t virtualKey) {
+  if (TabsBetweenControls() && FocusKey(virtualKey)) return;
   if (!ArrowKeysPage()) return;
   if (virtualKey == kKeyLeft && leftArrow_ != nullptr && leftArrow_->Enabled()) PreviousClick();
   if (virtualKey == kKeyRight && rightArrow_ != nullptr && rightArrow_->Enabled()) NextClick();

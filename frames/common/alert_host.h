@@ -33,6 +33,9 @@ class AlertHost : public ui::Form {
   // Moves the window, sized for a frame of `frameSize` with the host's edge, to
   // `place` in the work area. A host that places its frames itself ignores it.
   virtual void PlaceFrame(FramePlace place, platform::Size frameSize) {}
+  // Tells assistive technology that the window shows a new or changed alert; nothing
+  // while the window is hidden.
+  void Announce();
   // Hands a key press to the frame in `frameWindow`, synchronously.
   static void ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t virtualKey);
 
