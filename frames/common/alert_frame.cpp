@@ -152,6 +152,7 @@ void AlertFrame::FindSharedControls() {
   header_ = Find<ui::Control>(L"Panel1");
   body_ = Find<ui::Control>(L"Panel5");
   title_ = Find<ui::Control>(L"lbTopText");
+  processTitle_ = Find<ui::Control>(L"htmlProcessString");
   headerLock_ = Find<ui::Control>(L"PanelLock");
   productName_ = Find<ui::Control>(L"lbProductName");
   navigation_ = Find<ui::Control>(L"PanelDetails");
@@ -165,27 +166,42 @@ void AlertFrame::FindSharedControls() {
   detailsArrow_ = Find<ui::KXUAPaintBoxPngLux>(L"kxzeButtonDetails");
 }
 
+std::wstring AlertFrame::Trimmed(const std::wstring& text) {
+  const std::size_t first = text.find_first_not_of(L" \r\n\t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \r\n\t") - first + 1);
+}
+
 void AlertFrame::NameGlyphControls() {
   for (const GlyphName& glyph : kGlyphNames)
     if (auto* control = Find<ui::Control>(glyph.control))
       control->SetAccessibleName(texts_.TranslateOrDesigned(glyph.id, glyph.text));
 }
 
-std::wstring AlertFrame::AccessibleTitle() const { return title_ != nullptr ? title_->ShownText() : std::wstring(); }
+const ui::Control* AlertFrame::TitleControl() const {
+  // The frames about a program put their title, with the program's name in bold,
+  // in an HTML label of their own.
+  if (processTitle_ != nullptr && processTitle_->Showing()) return processTitle_;
+  return title_;
+}
+
+std::wstring AlertFrame::AccessibleTitle() const {
+  const ui::Control* title = TitleControl();
+  return title != nullptr ? Trimmed(title->ShownText()) : std::wstring();
+}
 
 std::wstring AlertFrame::AccessibleBody() const {
   std::wstring text;
-  CollectBodyText(body_ != nullptr ? *body_ : static_cast<const ui::Control&>(*this), text);
+  CollectBodyText(*this, text);
   return text;
 }
 
 void AlertFrame::CollectBodyText(const ui::Control& control, std::wstring& text) const {
   for (const ui::Control* child : control.Controls()) {
-    // The footer names the product, and the header's parts are in the title.
-    if (!child->Visible() || child == productName_ || child == title_ || child == bigNumber_ ||
-        child == counter_)
+    // The header holds the title and the count, the footer the product's name.
+    if (!child->Visible() || child == header_ || child == productName_ || child == TitleControl())
       continue;
-    const std::wstring shown = child->ShownText();
+    const std::wstring shown = Trimmed(child->ShownText());
     if (!shown.empty()) text += (text.empty() ? L"" : L"\n") + shown;
     CollectBodyText(*child, text);
   }

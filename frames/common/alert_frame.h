@@ -234,6 +234,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Names for screen readers the controls that show a glyph or a picture only.
   void NameGlyphControls();
   void CollectBodyText(const ui::Control& control, std::wstring& text) const;
+  const ui::Control* TitleControl() const;
+  // Without the spaces and line breaks around it.
+  static std::wstring Trimmed(const std::wstring& text);
   void ApplyColors(const std::vector<ColorRule>& rules);
   void TimerCloseTimer();
   void FrameMouseEnter();
@@ -278,6 +281,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   ui::Control* header_ = nullptr;       // Panel1
   ui::Control* body_ = nullptr;         // Panel5
   ui::Control* title_ = nullptr;        // lbTopText
+  ui::Control* processTitle_ = nullptr;  // htmlProcessString
   ui::Control* headerLock_ = nullptr;   // PanelLock
   ui::Control* productName_ = nullptr;  // lbProductName
   ui::Control* navigation_ = nullptr;   // PanelDetails
