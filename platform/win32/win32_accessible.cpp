@@ -15,6 +15,10 @@ namespace kxua::win32 {
 
 namespace {
 
+// The interface's id from its declaration: the import library of oleacc offers
+// IID_IAccessible as a code stub, not as the id itself.
+const IID& kIidAccessible = __uuidof(IAccessible);
+
 // The window property that holds the window's AccessibleSource.
 constexpr wchar_t kSourceProperty[] = L"KXUAAccessibleSource";
 
@@ -29,7 +33,7 @@ class WindowAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-        IsEqualIID(iid, IID_IAccessible)) {
+        IsEqualIID(iid, kIidAccessible)) {
       *object = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -275,7 +279,7 @@ std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam
   if (object == nullptr) return std::nullopt;
   const ComRef<IAccessible> owned = ComRef<IAccessible>::Adopt(object);
   // LresultFromObject takes a reference of its own for the client.
-  return LresultFromObject(IID_IAccessible, wParam, owned.Get());
+  return LresultFromObject(kIidAccessible, wParam, owned.Get());
 }
 
 void ForgetAccessibleSource(HWND window) { RemovePropW(window, kSourceProperty); }

@@ -67,7 +67,12 @@ void CALLBACK ReadAndAnswer(HWND, UINT, UINT_PTR timer, DWORD) {
 
   IAccessible* toast = nullptr;
   const HRESULT found =
-      AccessibleObjectFromWindow(host, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&toast));
+      AccessibleObjectFromWindow(host, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&toast));
+  if (FAILED(found) || toast == nullptr) {
+    const LRESULT answer = SendMessageW(host, WM_GETOBJECT, 0xffffffff, static_cast<DWORD>(OBJID_CLIENT));
+    std::printf("     AccessibleObjectFromWindow: 0x%08lx; WM_GETOBJECT answers 0x%llx\n",
+                static_cast<unsigned long>(found), static_cast<unsigned long long>(answer));
+  }
   Check(SUCCEEDED(found) && toast != nullptr, "AccessibleObjectFromWindow gives its client object");
   if (toast == nullptr) return;
 
