@@ -273,7 +273,11 @@ void AlertFrame::InitAlert() {
 void AlertFrame::RefreshAlerts() {
   const std::uint32_t old = count_;
   UpdateCounter();
-  if (count_ != old) CountChanged();
+  if (count_ != old) {
+    CountChanged();
+    // The count is read out with the title.
+    if (host_ != nullptr) host_->Announce();
+  }
   // Restarted only when it runs: a toast paused under the mouse stays paused, and
   // one that asked to close does not ask again.
   if (TimerRunning()) {

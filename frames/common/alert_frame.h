@@ -77,7 +77,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // frame counts its list first and shows nothing when it is empty; a frame made
   // for one notification shows that one.
   void InitAlert() override;
-  // Counts again and restarts the auto-close; a pause under the mouse stays.
+  // Counts again and restarts the auto-close; a pause under the mouse stays. A new
+  // count is announced to assistive technology.
   void RefreshAlerts() override;
 
   // Asks the host window to finish the alert.

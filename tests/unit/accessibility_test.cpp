@@ -243,8 +243,8 @@ TEST(Accessibility, EachFamilyReadsAsAnAlertWithItsTitleTextAndActions) {
 }
 
 // The alert event tells a screen reader to read the toast: once when it appears,
-// again on every page, whether paged by a screen reader, the mouse or the keys,
-// never while hidden nor when a page does not change.
+// again on every page, whether paged by a screen reader or the keys, and when new
+// notifications change its count; never while hidden nor when nothing changed.
 TEST(Accessibility, TheAlertEventComesWhenTheToastAppearsAndOnEveryPage) {
   ToastRun run;
   run.Queue(ListNotifications, {Detection(L"\\??\\C:\\Temp\\one.exe"), Detection(L"\\??\\C:\\Temp\\two.exe"),
@@ -282,10 +282,16 @@ TEST(Accessibility, TheAlertEventComesWhenTheToastAppearsAndOnEveryPage) {
   });
   run.sim->At(80, [&] {
     EXPECT_EQ(3u, alerts()) << "the last page pages nowhere";
+    run.product.Manager().AddNotification(Detection(L"\\??\\C:\\Temp\\four.exe"));
+    ++steps;
+  });
+  run.sim->At(200, [&] {
+    EXPECT_EQ(4u, alerts()) << "a new count is read out";
+    EXPECT_EQ(L"4 threats removed", run.Tree().name);
     ++steps;
   });
   run.Run(300);
-  EXPECT_EQ(4, steps);
+  EXPECT_EQ(5, steps);
 }
 
 // An ask alert answered from the keyboard once the user has activated it: Tab and
