@@ -1,8 +1,9 @@
 // The toast as a screen reader finds it on the real system: the firewall question's
 // client object through AccessibleObjectFromWindow, with its role, title, text and
 // one child per control; the alert event when it appears; a child's default action
-// answers the question as the button's click does. Prints one line per check and
-// "N passed, N failed".
+// answers the question as the button's click does. Then a second question answered
+// with real keys once the toast is activated: Tab, Tab, Enter. Prints one line per
+// check and "N passed, N failed".
 #include <windows.h>
 #include <oleacc.h>
 
@@ -108,16 +109,52 @@ void CALLBACK ReadAndAnswer(HWND, UINT, UINT_PTR timer, DWORD) {
   toast->Release();
 }
 
+void Press(WORD key) {
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+void CALLBACK CheckFocusAndEnter(HWND, UINT, UINT_PTR timer, DWORD);
+
+void CALLBACK ActivateAndType(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND host = HostWindow();
+  Check(host != nullptr && GetForegroundWindow() != host, "the second question did not take the focus");
+  wine::PumpUntil([host] { return (GetWindowLongPtrW(host, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0; }, 3000);
+  // The user activates the toast; its keys then come to it.
+  SetForegroundWindow(host);
+  wine::PumpUntil([host] { return GetForegroundWindow() == host; }, 2000);
+  Check(GetForegroundWindow() == host, "activated, it has the keyboard");
+  // The run's own loop must see the keys: it hands them to the frame.
+  Press(VK_TAB);
+  Press(VK_TAB);
+  SetTimer(nullptr, 0, 300, CheckFocusAndEnter);
+}
+
+void CALLBACK CheckFocusAndEnter(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND host = HostWindow();
+  IAccessible* toast = nullptr;
+  AccessibleObjectFromWindow(host, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&toast));
+  VARIANT focus;
+  VariantInit(&focus);
+  Check(toast != nullptr && toast->get_accFocus(&focus) == S_OK && focus.vt == VT_I4 && focus.lVal == 2,
+        "two Tabs put the focus on Allow");
+  if (toast != nullptr) toast->Release();
+  Press(VK_RETURN);
+}
+
 void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   KXUA_Finalize();
 }
 
-}  // namespace
-
-int main() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  testbed::Product product(L"eng");
+std::shared_ptr<testbed::Notification> Question() {
   auto alert = std::make_shared<testbed::Notification>();
   alert->SetNumber(key::FormType, alerts_form::TfrFirewallAsk)
       .SetText(key::TitleText, L"IDS_ALERT_FIREWALL_TITLE")
@@ -125,6 +162,15 @@ int main() {
       .SetText(key::Path, L"\\??\\C:\\Users\\Public\\Downloads\\setup.exe")
       .SetText(key::IPDst, L"203.0.113.45")
       .SetNumber(key::PortSrc, 49731);
+  return alert;
+}
+
+}  // namespace
+
+int main() {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  testbed::Product product(L"eng");
+  auto alert = Question();
   product.Manager().Add(ListAlerts, alert, testbed::Signal::None);
 
   const HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, HearAlert,
@@ -132,7 +178,7 @@ int main() {
   Check(hook != nullptr, "an event hook for alerts is set");
   SetTimer(nullptr, 0, 300, ReadAndAnswer);
   // Ends the run should the answer not arrive.
-  SetTimer(nullptr, 0, 10000, GiveUp);
+  const UINT_PTR giveUp = SetTimer(nullptr, 0, 10000, GiveUp);
   IUnknown* context = product.Context();
   context->AddRef();
   const std::int32_t result = KXUA_Initialize(&product.Manager(), context);
@@ -141,6 +187,15 @@ int main() {
   Check(result == 0, "the run ends when the answered alert is gone");
   Check(alert->Responses() == std::vector<std::int32_t>{ResponseAllow}, "the default action wrote the answer");
   Check(HostWindow() == nullptr, "the toast is gone");
+  KillTimer(nullptr, giveUp);
+
+  auto second = Question();
+  product.Manager().Add(ListAlerts, second, testbed::Signal::None);
+  SetTimer(nullptr, 0, 300, ActivateAndType);
+  SetTimer(nullptr, 0, 10000, GiveUp);
+  context->AddRef();
+  Check(KXUA_Initialize(&product.Manager(), context) == 0, "the second run ends when its alert is answered");
+  Check(second->Responses() == std::vector<std::int32_t>{ResponseAllow}, "Enter on Allow wrote the answer");
   CoUninitialize();
   return wine::Summary();
 }
