@@ -46,6 +46,7 @@ TToastMainForm::TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext
     TranslateComponents(*translator_, this);
   closeMessage_ = platform::Get().RegisterMessage(kCloseSysAlertsName);
   SetBounds(kOffScreenPx, kOffScreenPx, Width(), Height());
+  ExposeToAccessibility();
   if (std::optional<platform::Color> edge = LoadedAlertColor(kAlertTitleBackColor)) ColorFondo->SetColorUp(*edge);
 }
 
@@ -336,6 +337,7 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   else
     SetBounds(Left(), Top(), size.width, size.height);
   system.RedrawNow(Handle());
+  Announce();
 }
 
 void TToastMainForm::CanResize(int& width, int& height) {
@@ -387,6 +389,7 @@ void TToastMainForm::FormShow() {
   // click or a key meant for another window.
   TimerActivate->SetEnabled(true);
   if (AlphaBlend()) SetAlphaBlendValue(0);
+  Announce();
 }
 
 }  // namespace kxua

@@ -70,6 +70,12 @@ class TToastMainForm final : public AlertHost {
   };
 
   std::intptr_t WndProc(const platform::Message& message) override;
+  // A screen reader reads the window as the shown alert.
+  platform::AccessibleRole WindowRole() const override { return platform::AccessibleRole::Alert; }
+  std::wstring WindowName() const override { return frame_ ? frame_->AccessibleTitle() : std::wstring(); }
+  std::wstring WindowDescription() const override {
+    return frame_ ? frame_->AccessibleBody() : std::wstring();
+  }
   // A campaign places itself, before the window takes its size.
   void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) override;
   // The window is always its frame's height plus the edge.

@@ -214,6 +214,9 @@ class Windowing {
   // The name of a global atom (which another process may have added); empty when
   // there is no such atom.
   virtual std::wstring GlobalAtomName(std::uint16_t atom) = 0;
+  // Whether the key of `virtualKey` was held down when the message being handled
+  // was sent (the thread's keyboard state, as GetKeyState reads it).
+  virtual bool KeyHeld(std::uint32_t virtualKey) = 0;
 
  protected:
   ~Windowing() = default;
@@ -374,6 +377,7 @@ using Color = std::uint32_t;
 
 }  // namespace kxua::platform
 
+#include "platform/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/web_browser.h"
 
@@ -474,7 +478,8 @@ class Platform : public Windowing,
                  public Modules,
                  public Images,
                  public Files,
-                 public WebBrowsers {
+                 public WebBrowsers,
+                 public Accessibility {
  public:
   virtual ~Platform() = default;
 };

@@ -438,4 +438,15 @@ void Control::MouseUp(const Event& event) {
 
 void Control::Click(Point point) { Fire(OnClick, point); }
 
+std::wstring Control::AccessibleName() const {
+  if (!accessibleName_.empty()) return accessibleName_;
+  std::wstring shown = ShownText();
+  if (!shown.empty()) return shown;
+  return !caption_.empty() ? caption_ : hint_;
+}
+
+Control::Action Control::ActionAt(int index) const {
+  return {platform::AccessibleRole::PushButton, AccessibleName(), {0, 0, width_, height_}};
+}
+
 }  // namespace kxua::ui

@@ -153,6 +153,28 @@ class Control : public Component {
   // Asks the host window to paint again.
   void Invalidate();
 
+  // --- Accessibility ----------------------------------------------------------------
+  // What a screen reader calls the control: the name set, else the text it shows,
+  // else its caption, else its hint.
+  std::wstring AccessibleName() const;
+  void SetAccessibleName(const std::wstring& name) { accessibleName_ = name; }
+  // The text the control shows, as plain text; empty for controls that show none.
+  virtual std::wstring ShownText() const { return {}; }
+
+  // Something the user can press on the control from the keyboard or through a
+  // screen reader, as with a click: its role, its name, where it is (in control
+  // coordinates).
+  struct Action {
+    platform::AccessibleRole role = platform::AccessibleRole::PushButton;
+    std::wstring name;
+    Rect bounds;
+  };
+  // One action for a control with a click handler; an HTML label has one per link.
+  virtual int ActionCount() const { return OnClick ? 1 : 0; }
+  virtual Action ActionAt(int index) const;
+  // Does what a click on the action does.
+  virtual void DoAction(int index) { Click({Width() / 2, Height() / 2}); }
+
   // --- Events ---------------------------------------------------------------------
   EventHandler OnClick;
   EventHandler OnMouseDown;
@@ -224,6 +246,7 @@ class Control : public Component {
   std::wstring hint_;
   bool showHint_ = false;
   platform::Cursor cursor_ = platform::Cursor::Arrow;
+  std::wstring accessibleName_;
 };
 
 }  // namespace kxua::ui

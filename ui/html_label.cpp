@@ -287,6 +287,49 @@ void HtmlLabel::MouseLeave() {
   Control::MouseLeave();
 }
 
+std::wstring HtmlLabel::ShownText() const {
+  std::wstring text;
+  for (const HtmlItem& item : doc_.items) text += item.kind == HtmlItem::Kind::Text ? item.text : L"\n";
+  return text;
+}
+
+int HtmlLabel::ActionCount() const {
+  return OnAnchorClick ? static_cast<int>(doc_.anchors.size()) : Control::ActionCount();
+}
+
+std::optional<Rect> HtmlLabel::FirstPieceOf(int index) const {
+  for (const HtmlFragment& f : Layout().fragments)
+    if (f.anchor == index) return f.rect;
+  return std::nullopt;
+}
+
+Control::Action HtmlLabel::ActionAt(int index) const {
+  if (!OnAnchorClick) return Control::ActionAt(index);
+  Action action{platform::AccessibleRole::Link, {}, {}};
+  for (const HtmlItem& item : doc_.items)
+    if (item.kind == HtmlItem::Kind::Text && item.style.anchor == index) action.name += item.text;
+  bool first = true;
+  for (const HtmlFragment& f : Layout().fragments) {
+    if (f.anchor != index) continue;
+    Rect& r = action.bounds;
+    r = first ? f.rect
+              : Rect{std::min(r.left, f.rect.left), std::min(r.top, f.rect.top),
+                     std::max(r.right, f.rect.right), std::max(r.bottom, f.rect.bottom)};
+    first = false;
+  }
+  return action;
+}
+
+void HtmlLabel::DoAction(int index) {
+  if (!OnAnchorClick) return Control::DoAction(index);
+  if (index < 0 || static_cast<std::size_t>(index) >= doc_.anchors.size()) return;
+  // As a click on the link's first piece; a link cut off the label is still followed.
+  if (std::optional<Rect> piece = FirstPieceOf(index))
+    Click({(piece->left + piece->right) / 2, (piece->top + piece->bottom) / 2});
+  else
+    Fire(OnAnchorClick, {}, doc_.anchors[static_cast<std::size_t>(index)]);
+}
+
 void HtmlLabel::Click(Point point) {
   const int index = AnchorIndexAt(point);
   if (index >= 0) Fire(OnAnchorClick, point, doc_.anchors[static_cast<std::size_t>(index)]);

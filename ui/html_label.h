@@ -75,6 +75,13 @@ class HtmlLabel : public Control {
   // The target of the anchor at `point`, if one is there.
   std::optional<std::wstring> AnchorAt(Point point) const;
 
+  // The text without markup, a line feed for each break and rule.
+  std::wstring ShownText() const override;
+  // One action per anchor, when clicks on anchors are handled.
+  int ActionCount() const override;
+  Action ActionAt(int index) const override;
+  void DoAction(int index) override;
+
   void Paint(platform::Canvas& canvas, const Rect& bounds) override;
   platform::Cursor CursorAt(Point point) override;
   void MouseMove(Point point) override;
@@ -87,6 +94,8 @@ class HtmlLabel : public Control {
  private:
   HtmlLayout LayOut(int width, int height, bool forSize) const;
   int AnchorIndexAt(Point point) const;
+  // Where the first laid-out piece of anchor `index` is; nothing when none shows.
+  std::optional<Rect> FirstPieceOf(int index) const;
 
   std::wstring html_;
   HtmlDocument doc_;

@@ -100,4 +100,10 @@ void Label::Paint(platform::Canvas& canvas, const Rect& bounds) {
   canvas.DrawText(bounds, Font(), text, DisplayText(), Format());
 }
 
+Control::Action Label::ActionAt(int index) const {
+  Action action = Control::ActionAt(index);
+  action.role = platform::AccessibleRole::Link;
+  return action;
+}
+
 }  // namespace kxua::ui

@@ -38,6 +38,9 @@ class Label : public Control {
   void SetShowAccelChar(bool on);
   // The caption as the label shows it.
   std::wstring DisplayText() const;
+  std::wstring ShownText() const override { return DisplayText(); }
+  // A label that answers clicks is a link.
+  Action ActionAt(int index) const override;
 
   // The text_format flags the label draws with.
   std::uint32_t Format() const;

@@ -1,10 +1,13 @@
 // A control with a platform window of its own, which shows the windowless controls
 // inside it: it paints them double-buffered through the canvas and routes the mouse
-// to them (enter and leave, down, up and click, cursor, hints).
+// to them (enter and leave, down, up and click, cursor, hints). The keyboard moves
+// among their actions and presses them, and assistive technology reads them as one
+// accessible object with a child per action.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/control.h"
 #include "ui/timer.h"
@@ -14,7 +17,7 @@ namespace kxua::ui {
 
 class HintWindow;
 
-class WindowedControl : public Control, public Window {
+class WindowedControl : public Control, public Window, public platform::AccessibleSource {
  public:
   ~WindowedControl() override;
 
@@ -45,6 +48,29 @@ class WindowedControl : public Control, public Window {
   // The control is going away or hiding: nothing may refer to it any more.
   void Forget(Control& control);
 
+  // An action of a control that this window shows.
+  struct ActionRef {
+    Control* control = nullptr;
+    int index = 0;
+    friend bool operator==(const ActionRef& a, const ActionRef& b) {
+      return a.control == b.control && a.index == b.index;
+    }
+  };
+  // The named actions of the showing controls, those of child windows included, in
+  // the order of the tree, which is the order Tab follows.
+  std::vector<ActionRef> Actions();
+  // The action of this window the keyboard is on; none until the first Tab.
+  std::optional<ActionRef> FocusedAction();
+  // Tab and Shift+Tab move the focus round the enabled actions of this window (not
+  // of its child windows), Enter and Space press the focused one. False for other
+  // keys, and for Enter and Space while nothing has the focus.
+  bool FocusKey(std::uintptr_t virtualKey);
+
+  // The window as one accessible object with a child per action; a child's default
+  // action is the click, done once the caller has returned.
+  platform::AccessibleNode AccessibleTree() override;
+  bool DoDefaultAction(std::size_t child) override;
+
  protected:
   explicit WindowedControl(Component* owner);
   // Creates the window; `params.bounds` comes from the control's bounds.
@@ -55,6 +81,14 @@ class WindowedControl : public Control, public Window {
   void VisibleChanged() override;
   // Where the window goes within its parent window (or on screen).
   virtual Rect WindowBounds() { return BoundsRect(); }
+
+  // Lets assistive technology read the window through AccessibleTree, and hear of
+  // the focus moving.
+  void ExposeToAccessibility();
+  // The window as a whole, as assistive technology sees it.
+  virtual platform::AccessibleRole WindowRole() const { return platform::AccessibleRole::Client; }
+  virtual std::wstring WindowName() const { return AccessibleName(); }
+  virtual std::wstring WindowDescription() const { return {}; }
 
  private:
   void FollowWindow();
@@ -69,6 +103,11 @@ class WindowedControl : public Control, public Window {
   void ShowHintNow();
   void HideHint();
   Point ToControl(Control& control, Point point);
+  // Where `action` is, in this window's client coordinates.
+  Rect ActionBounds(const ActionRef& action);
+  void CollectActions(Control& control, std::vector<ActionRef>& actions);
+  void SetFocusedAction(std::optional<ActionRef> action);
+  void PaintFocusMark(platform::Canvas& canvas);
 
   // Cleared when the control goes, so that input handling can tell when a handler
   // destroyed it.
@@ -83,6 +122,9 @@ class WindowedControl : public Control, public Window {
   std::optional<platform::SystemColors> highContrast_;
   Scale scale_;
   Timer hintTimer_{kHintPauseMs};
+  std::optional<ActionRef> focus_;
+  // Set once the window is exposed: the message that runs a default action later.
+  std::uint32_t actionMessage_ = 0;
   std::unique_ptr<HintWindow> hint_;
 };
 

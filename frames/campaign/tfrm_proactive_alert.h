@@ -38,6 +38,8 @@ class TfrmProactiveAlert final : public AlertFrame {
  protected:
   // The content loading: sizes, viewing time, place and the page.
   void Fill(IUINotification& notification) override;
+  // Tab, Enter and Space belong to the page.
+  bool TabsBetweenControls() const override { return false; }
   void KXZEBtnCloseClick() override;
   void ViewingTimeOver() override;
 

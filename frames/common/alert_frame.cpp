@@ -28,6 +28,19 @@ constexpr int kDetailsCollapsedPicture = 520;
 constexpr wchar_t kDetailsCollapsedId[] = L"Detalles";
 constexpr wchar_t kDetailsExpandedId[] = L"Ocultar";
 
+// What screen readers call the controls that show a glyph or a picture only: the
+// control, the text id, the text without a translation.
+struct GlyphName {
+  const wchar_t* control;
+  const wchar_t* id;
+  const wchar_t* text;
+};
+constexpr GlyphName kGlyphNames[] = {
+    {L"KXZEBtnClose", L"Cerrar", L"Close"},         {L"KXZEBtnLArrow", L"Anterior", L"Previous"},
+    {L"BtnPrevious", L"Anterior", L"Previous"},     {L"KXZEBtnRArrow", L"Siguiente", L"Next"},
+    {L"BtnNext", L"Siguiente", L"Next"},            {L"imgInfo", L"Propiedades", L"Properties"},
+};
+
 // The names layouts give their resource path components. Each points at the
 // resource library when the layout names it, at the images folder otherwise.
 constexpr const wchar_t* kResourcePathNames[] = {L"ImagesPath", L"ResourcePath", L"ResourcesPath"};
@@ -98,6 +111,7 @@ void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const H
   ui::LoadLayoutOf(layouts, std::string(wide.begin(), wide.end()), *this,
                    ui::HandlersFrom(std::move(handlers)));
   FindSharedControls();
+  NameGlyphControls();
   if (viewingTime_ == kUntilAnswered) timerClose_ = nullptr;
   for (const wchar_t* name : kResourcePathNames)
     if (auto* path = Find<ui::KXUAResourcePath>(name)) {
@@ -143,6 +157,7 @@ void AlertFrame::FindSharedControls() {
   header_ = Find<ui::Control>(L"Panel1");
   body_ = Find<ui::Control>(L"Panel5");
   title_ = Find<ui::Control>(L"lbTopText");
+  processTitle_ = Find<ui::Control>(L"htmlProcessString");
   headerLock_ = Find<ui::Control>(L"PanelLock");
   productName_ = Find<ui::Control>(L"lbProductName");
   navigation_ = Find<ui::Control>(L"PanelDetails");
@@ -154,6 +169,47 @@ void AlertFrame::FindSharedControls() {
   if (rightArrow_ == nullptr) rightArrow_ = Find<ui::KXUAButtonLuxEx>(L"BtnNext");
   detailsLink_ = Find<ui::Control>(L"labelDetails");
   detailsArrow_ = Find<ui::KXUAPaintBoxPngLux>(L"kxzeButtonDetails");
+}
+
+std::wstring AlertFrame::Trimmed(const std::wstring& text) {
+  const std::size_t first = text.find_first_not_of(L" \r\n\t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \r\n\t") - first + 1);
+}
+
+void AlertFrame::NameGlyphControls() {
+  for (const GlyphName& glyph : kGlyphNames)
+    if (auto* control = Find<ui::Control>(glyph.control))
+      control->SetAccessibleName(texts_.TranslateOrDesigned(glyph.id, glyph.text));
+}
+
+const ui::Control* AlertFrame::TitleControl() const {
+  // The frames about a program put their title, with the program's name in bold,
+  // in an HTML label of their own.
+  if (processTitle_ != nullptr && processTitle_->Showing()) return processTitle_;
+  return title_;
+}
+
+std::wstring AlertFrame::AccessibleTitle() const {
+  const ui::Control* title = TitleControl();
+  return title != nullptr ? Trimmed(title->ShownText()) : std::wstring();
+}
+
+std::wstring AlertFrame::AccessibleBody() const {
+  std::wstring text;
+  CollectBodyText(*this, text);
+  return text;
+}
+
+void AlertFrame::CollectBodyText(const ui::Control& control, std::wstring& text) const {
+  for (const ui::Control* child : control.Controls()) {
+    // The header holds the title and the count, the footer the product's name.
+    if (!child->Visible() || child == header_ || child == productName_ || child == TitleControl())
+      continue;
+    const std::wstring shown = Trimmed(child->ShownText());
+    if (!shown.empty()) text += (text.empty() ? L"" : L"\n") + shown;
+    CollectBodyText(*child, text);
+  }
 }
 
 void AlertFrame::ApplyColors(const std::vector<ColorRule>& rules) {
@@ -225,7 +281,11 @@ void AlertFrame::InitAlert() {
 void AlertFrame::RefreshAlerts() {
   const std::uint32_t old = count_;
   UpdateCounter();
-  if (count_ != old) CountChanged();
+  if (count_ != old) {
+    CountChanged();
+    // The count is read out with the title.
+    if (host_ != nullptr) host_->Announce();
+  }
   // Restarted only when it runs: a toast paused under the mouse stays paused, and
   // one that asked to close does not ask again.
   if (TimerRunning()) {
@@ -310,11 +370,15 @@ void AlertFrame::Drag() {
 void AlertFrame::KXZEBtnCloseClick() { RequestClose(); }
 
 void AlertFrame::PreviousClick() {
-  if (index_ > 0) Show(index_ - 1);
+  if (index_ == 0) return;
+  Show(index_ - 1);
+  if (host_ != nullptr) host_->Announce();
 }
 
 void AlertFrame::NextClick() {
-  if (index_ + 1 < count_) Show(index_ + 1);
+  if (index_ + 1 >= count_) return;
+  Show(index_ + 1);
+  if (host_ != nullptr) host_->Announce();
 }
 
 void AlertFrame::UpdateCounter() {
@@ -407,6 +471,7 @@ void AlertFrame::FitToPanels(FitRule rule) {
 }
 
 void AlertFrame::KeyPressed(std::uintptr_t virtualKey) {
+  if (TabsBetweenControls() && FocusKey(virtualKey)) return;
   if (!ArrowKeysPage()) return;
   if (virtualKey == kKeyLeft && leftArrow_ != nullptr && leftArrow_->Enabled()) PreviousClick();
   if (virtualKey == kKeyRight && rightArrow_ != nullptr && rightArrow_->Enabled()) NextClick();

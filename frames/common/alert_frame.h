@@ -77,7 +77,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // frame counts its list first and shows nothing when it is empty; a frame made
   // for one notification shows that one.
   void InitAlert() override;
-  // Counts again and restarts the auto-close; a pause under the mouse stays.
+  // Counts again and restarts the auto-close; a pause under the mouse stays. A new
+  // count is announced to assistive technology.
   void RefreshAlerts() override;
 
   // Asks the host window to finish the alert.
@@ -103,6 +104,11 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Whether the frame closes by itself, and whether its countdown runs now.
   bool HasTimer() const { return timerClose_ != nullptr; }
   bool TimerRunning() const;
+
+  // What a screen reader reads of the alert: its title, and the texts of its body
+  // (the footer left out) as plain text, one per line.
+  std::wstring AccessibleTitle() const;
+  std::wstring AccessibleBody() const;
 
  protected:
   // What the frame reads: the host's list of notifications of its kind, or the one
@@ -155,13 +161,17 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // frames that list detections, restored items, dangerous operations or blocked
   // pages do so; the others with arrows page by mouse only.
   virtual bool ArrowKeysPage() const { return false; }
+  // Whether Tab, Enter and Space move among the frame's controls and press them; a
+  // frame whose content takes the keyboard itself says no.
+  virtual bool TabsBetweenControls() const { return true; }
   // The fill routine: shows `notification`, the one on screen from now on.
   virtual void Fill(IUINotification& notification) {}
   // Called when a refresh found a different number of notifications, after the
   // counter shows it: a frame whose texts carry the count fills them again.
   virtual void CountChanged() {}
-  // A key press the host forwarded: by default the arrow keys page like the arrow
-  // buttons, while the arrow of that way is enabled, in frames whose keys page.
+  // A key press the host forwarded: Tab, Enter and Space move the focus and press
+  // (see WindowedControl::FocusKey); the arrow keys page like the arrow buttons,
+  // while the arrow of that way is enabled, in frames whose keys page.
   virtual void KeyPressed(std::uintptr_t virtualKey);
 
   // The notification on screen: the list's at Index, or the frame's one; null
@@ -223,6 +233,12 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   static const std::vector<ColorRule>& SharedColors();
   Handlers SharedHandlers();
   void FindSharedControls();
+  // Names for screen readers the controls that show a glyph or a picture only.
+  void NameGlyphControls();
+  void CollectBodyText(const ui::Control& control, std::wstring& text) const;
+  const ui::Control* TitleControl() const;
+  // Without the spaces and line breaks around it.
+  static std::wstring Trimmed(const std::wstring& text);
   void ApplyColors(const std::vector<ColorRule>& rules);
   void TimerCloseTimer();
   void FrameMouseEnter();
@@ -267,6 +283,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   ui::Control* header_ = nullptr;       // Panel1
   ui::Control* body_ = nullptr;         // Panel5
   ui::Control* title_ = nullptr;        // lbTopText
+  ui::Control* processTitle_ = nullptr;  // htmlProcessString
   ui::Control* headerLock_ = nullptr;   // PanelLock
   ui::Control* productName_ = nullptr;  // lbProductName
   ui::Control* navigation_ = nullptr;   // PanelDetails

@@ -28,6 +28,11 @@ void AlertHost::BeginUserMove() {
   system.SendMessage(Handle(), platform::msg::SysCommand, platform::syscommand::DragMove, 0);
 }
 
+void AlertHost::Announce() {
+  if (Visible() && HandleAllocated())
+    platform::Get().RaiseAccessibleEvent(Handle(), platform::AccessibleEvent::Alert, 0);
+}
+
 void AlertHost::ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t virtualKey) {
   platform::Get().SendMessage(frameWindow, kMsgFrameKey, virtualKey, 0);
 }

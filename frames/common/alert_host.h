@@ -34,6 +34,9 @@ class AlertHost : public ui::Form {
   // `place` in the work area, its edge and margin at the frame's `scale`. A host
   // that places its frames itself ignores it.
   virtual void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) {}
+  // Tells assistive technology that the window shows a new or changed alert; nothing
+  // while the window is hidden.
+  void Announce();
   // Hands a key press to the frame in `frameWindow`, synchronously.
   static void ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t virtualKey);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <deque>
 #include <string>
 #include <utility>
@@ -58,6 +59,15 @@ struct SimWindow {
   int invalidations = 0;  // requests to repaint, whole or in part, since creation
   bool tracksLeave = false;
   std::vector<DisplayItem> displayList;  // of the latest paint
+  platform::AccessibleSource* accessibleSource = nullptr;
+};
+
+// An event raised for assistive technology, and when.
+struct RaisedAccessibleEvent {
+  WindowHandle window = 0;
+  platform::AccessibleEvent event = platform::AccessibleEvent::Alert;
+  int child = 0;
+  std::uint64_t tick = 0;
 };
 
 class SimPlatform final : public platform::Platform {
@@ -194,6 +204,9 @@ class SimPlatform final : public platform::Platform {
   // (case ignored), counted, gone after as many deletes as adds.
   std::uint16_t AddGlobalAtom(const std::wstring& name);
   void DeleteGlobalAtom(std::uint16_t atom);
+  bool KeyHeld(std::uint32_t virtualKey) override { return heldKeys_.count(virtualKey) != 0; }
+  // The keyboard as the next messages find it: `virtualKey` held down or not.
+  void SetKeyHeld(std::uint32_t virtualKey, bool held);
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;
@@ -303,6 +316,18 @@ class SimPlatform final : public platform::Platform {
   bool PathExists(const std::wstring& path) override;
   // How many reads were asked for `path`, found or not.
   int FileReads(const std::wstring& path) const;
+
+  // --- Accessibility -------------------------------------------------------------
+  void SetAccessibleSource(WindowHandle window, platform::AccessibleSource* source) override;
+  void RaiseAccessibleEvent(WindowHandle window, platform::AccessibleEvent event, int child) override;
+  // What assistive technology reads of `window` now, as a screen reader asks it;
+  // nothing when the window is gone or left to the system's default.
+  std::optional<platform::AccessibleNode> AccessibleTree(WindowHandle window);
+  // A screen reader's request for the default action of child `child` (from 0) of
+  // `window`; false when the window or its source refused.
+  bool DoDefaultAction(WindowHandle window, std::size_t child);
+  // Every event raised, in order.
+  const std::vector<RaisedAccessibleEvent>& AccessibleEvents() const { return accessibleEvents_; }
 
   // --- Web browsers -------------------------------------------------------------
   // Scripted browsers (SimWebBrowser); with SetWebBrowserMissing none can be made.
@@ -418,6 +443,8 @@ class SimPlatform final : public platform::Platform {
     int references = 0;
   };
   std::map<std::uint16_t, GlobalAtom> globalAtoms_;
+  std::set<std::uint32_t> heldKeys_;
+  std::vector<RaisedAccessibleEvent> accessibleEvents_;
 };
 
 // Installs a fresh simulation as the current platform for the lifetime of a test.

@@ -321,6 +321,32 @@ void SimPlatform::Sleep(std::uint32_t ms) {
   now_ = std::max(now_, end);
 }
 
+void SimPlatform::SetKeyHeld(std::uint32_t virtualKey, bool held) {
+  if (held)
+    heldKeys_.insert(virtualKey);
+  else
+    heldKeys_.erase(virtualKey);
+}
+
+void SimPlatform::SetAccessibleSource(WindowHandle window, platform::AccessibleSource* source) {
+  if (SimWindow* w = Live(window)) w->accessibleSource = source;
+}
+
+void SimPlatform::RaiseAccessibleEvent(WindowHandle window, platform::AccessibleEvent event, int child) {
+  if (Live(window) != nullptr) accessibleEvents_.push_back({window, event, child, now_});
+}
+
+std::optional<platform::AccessibleNode> SimPlatform::AccessibleTree(WindowHandle window) {
+  SimWindow* w = Live(window);
+  if (w == nullptr || w->accessibleSource == nullptr) return std::nullopt;
+  return w->accessibleSource->AccessibleTree();
+}
+
+bool SimPlatform::DoDefaultAction(WindowHandle window, std::size_t child) {
+  SimWindow* w = Live(window);
+  return w != nullptr && w->accessibleSource != nullptr && w->accessibleSource->DoDefaultAction(child);
+}
+
 std::wstring SimPlatform::GlobalAtomName(std::uint16_t atom) {
   auto it = globalAtoms_.find(atom);
   return it == globalAtoms_.end() ? std::wstring() : it->second.name;

@@ -32,6 +32,12 @@ using platform::Message;
 using platform::Rect;
 using platform::WindowHandle;
 
+// The answer to WM_GETOBJECT for the client object of a window that has an
+// accessible source; nothing when the system's default is to answer.
+std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
+// The window is going: its source goes with it.
+void ForgetAccessibleSource(HWND window);
+
 class Win32Platform final : public platform::Platform {
  public:
   Win32Platform() = default;
@@ -69,6 +75,7 @@ class Win32Platform final : public platform::Platform {
   void MakeTopMost(WindowHandle window) override;
   void ProcessPendingMessages() override;
   std::wstring GlobalAtomName(std::uint16_t atom) override;
+  bool KeyHeld(std::uint32_t virtualKey) override;
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;
@@ -144,6 +151,12 @@ class Win32Platform final : public platform::Platform {
   // --- Files ---------------------------------------------------------------------
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::wstring& path) override;
   bool PathExists(const std::wstring& path) override;
+
+  // --- Accessibility -------------------------------------------------------------
+  // The source is kept in a window property, so the client object a screen reader
+  // holds finds it, or finds it gone, on every call.
+  void SetAccessibleSource(WindowHandle window, platform::AccessibleSource* source) override;
+  void RaiseAccessibleEvent(WindowHandle window, platform::AccessibleEvent event, int child) override;
 
   // --- Web browsers ---------------------------------------------------------------
   // The system's WebBrowser control, in place in `parent`, on a thread where OLE can

@@ -25,8 +25,13 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT id, WPARAM wParam, LPARAM lPa
   }
   platform::WindowHandler* handler = HandlerOf(window);
   if (handler == nullptr) return DefWindowProcW(window, id, wParam, lParam);
+  if (id == WM_GETOBJECT)
+    if (std::optional<LRESULT> answer = AnswerGetObject(window, wParam, lParam)) return *answer;
   // Detached before the last message, so nothing reaches a handler that is gone.
-  if (id == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  if (id == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    ForgetAccessibleSource(window);
+  }
   return handler->HandleMessage({ToHandle(window), id, wParam, lParam});
 }
 

@@ -1,12 +1,14 @@
 // Frames and forms on the simulation: the mouse routed to windowless controls
 // (enter, leave, down, click, cursor, hints), painting into the display list and
-// repainting only what changed, the layout's timers, and a form's transparency.
+// repainting only what changed, the layout's timers, a form's transparency, and the
+// keyboard's focus among the controls' actions.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "tests/unit/ui_test_support.h"
 #include "ui/form.h"
+#include "ui/html_label.h"
 #include "ui/kxua_controls.h"
 #include "ui/panel.h"
 #include "ui/timer_component.h"
@@ -231,6 +233,91 @@ TEST(FormAlpha, BlendsTheWholeWindow) {
   form.SetAlphaBlend(false);
   EXPECT_FALSE(window->alphaEnabled);
   EXPECT_EQ(window->exStyle & platform::exstyle::Layered, 0u);
+}
+
+// The actions a window offers the keyboard and screen readers: one per named,
+// showing control with a click handler and one per link of an HTML label, in the
+// order of the tree; Tab skips the disabled ones and goes round; Enter presses the
+// focused one as a click would; a control that hides takes the focus with it.
+class KeyboardFocusTest : public ::testing::Test {
+ protected:
+  KeyboardFocusTest() {
+    frame_.SetBounds(0, 0, 300, 100);
+    const auto button = [this](const wchar_t* caption, int left) {
+      auto* b = new ui::KXUAButtonLuxEx(&frame_);
+      b->SetParent(&frame_);
+      b->SetBounds(left, 10, 50, 20);
+      b->SetCaption(caption);
+      b->OnClick = [this, caption](const ui::Event&) { seen_.push_back(caption); };
+      return b;
+    };
+    ok_ = button(L"OK", 10);
+    button(L"Off", 70)->SetEnabled(false);
+    button(L"", 130);  // a picture, say: nothing to call it by
+    button(L"Gone", 190)->SetVisible(false);
+    links_->SetParent(&frame_);
+    links_->SetBounds(10, 50, 280, 40);
+    links_->SetHTMLText(L"Read <a href=\"x\">the rules</a> or <a href=\"y\">the help</a>.");
+    links_->OnAnchorClick = [this](const ui::Event& e) { seen_.push_back(L"link " + e.anchor); };
+    sim_->Show(frame_.Handle());
+  }
+  std::vector<std::wstring> Focused() {
+    std::vector<std::wstring> names;
+    for (const platform::AccessibleNode& child : frame_.AccessibleTree().children)
+      if ((child.state & platform::accessible_state::Focused) != 0) names.push_back(child.name);
+    return names;
+  }
+
+  sim::ScopedSimPlatform sim_;
+  test::LayoutFrame frame_{L"TFrame", 0};
+  ui::KXUAButtonLuxEx* ok_ = nullptr;
+  ui::HtmlLabel* links_ = new ui::HtmlLabel(&frame_);
+  std::vector<std::wstring> seen_;
+};
+
+constexpr std::uintptr_t kTab = 0x09, kEnter = 0x0D;
+
+TEST_F(KeyboardFocusTest, ActionsAreTheNamedShowingControlsAndEachLink) {
+  using platform::AccessibleRole;
+  const platform::AccessibleNode tree = frame_.AccessibleTree();
+  std::vector<std::pair<AccessibleRole, std::wstring>> children;
+  for (const auto& child : tree.children) children.emplace_back(child.role, child.name);
+  EXPECT_EQ((std::vector<std::pair<AccessibleRole, std::wstring>>{{AccessibleRole::PushButton, L"OK"},
+                                                                   {AccessibleRole::PushButton, L"Off"},
+                                                                   {AccessibleRole::Link, L"the rules"},
+                                                                   {AccessibleRole::Link, L"the help"}}),
+            children);
+  EXPECT_NE(0u, tree.children[1].state & platform::accessible_state::Unavailable);
+  // A link's place is where its words are drawn, inside the label.
+  const Rect rules = tree.children[2].bounds;
+  EXPECT_GT(rules.left, links_->Left());
+  EXPECT_EQ(links_->Top(), rules.top);
+  EXPECT_EQ(L"Read the rules or the help.", links_->ShownText());
+}
+
+TEST_F(KeyboardFocusTest, TabGoesRoundTheEnabledActionsAndEnterPressesTheFocusedOne) {
+  EXPECT_FALSE(frame_.FocusKey(kEnter)) << "nothing to press before a Tab";
+  std::vector<std::wstring> order;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(frame_.FocusKey(kTab));
+    const std::vector<std::wstring> focused = Focused();
+    order.push_back(focused.size() == 1 ? focused[0] : L"?");
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"OK", L"the rules", L"the help", L"OK"}), order);
+  sim_->SetKeyHeld(0x10, true);
+  EXPECT_TRUE(frame_.FocusKey(kTab));
+  sim_->SetKeyHeld(0x10, false);
+  EXPECT_EQ(std::vector<std::wstring>{L"the help"}, Focused()) << "Shift+Tab goes back round";
+  EXPECT_TRUE(frame_.FocusKey(kEnter));
+  EXPECT_EQ(std::vector<std::wstring>{L"link y"}, seen_);
+
+  frame_.FocusKey(kTab);
+  EXPECT_TRUE(frame_.FocusKey(0x20));
+  EXPECT_EQ((std::vector<std::wstring>{L"link y", L"OK"}), seen_) << "Space presses too";
+  ok_->SetVisible(false);
+  EXPECT_TRUE(Focused().empty());
+  EXPECT_FALSE(frame_.FocusKey(kEnter)) << "a hidden control is not pressed";
+  EXPECT_EQ(2u, seen_.size());
 }
 
 }  // namespace
