@@ -32,7 +32,9 @@ using platform::Message;
 using platform::Rect;
 using platform::WindowHandle;
 
-class Win32Platform final : public platform::Platform {
+// Not final: Wine cannot switch the system's high-contrast mode, so the Windows test
+// that pictures a toast in it derives from this and answers HighContrastColors.
+class Win32Platform : public platform::Platform {
  public:
   Win32Platform() = default;
   // Unregisters the window class: the library lives in a DLL that may be unloaded
