@@ -48,6 +48,19 @@ struct SystemColors {
   }
 };
 
+// The system's "High Contrast Black" scheme, which the simulation and the Windows
+// tests show toasts in.
+inline constexpr SystemColors kHighContrastBlack{
+    0x00000000,  // window: black
+    0x00FFFFFF,  // text: white
+    0x0000FFFF,  // links: yellow
+    0x00000000,  // button face: black
+    0x00FFFFFF,  // button text: white
+    0x00FFEB1A,  // highlight: cyan
+    0x00000000,  // highlight text: black
+    0x003FF23F,  // grey text: green
+};
+
 class Desktop {
  public:
   // The primary screen's size.

@@ -104,21 +104,10 @@ class SimPlatform final : public platform::Platform {
   void SetForeground(std::optional<platform::ForegroundWindow> window) { foreground_ = window; }
   void SetNotificationState(std::optional<int> state) { notificationState_ = state; }
   void SetSystemVersion(const platform::SystemVersion& version) { version_ = version; }
-  // High contrast: off, or on with `colors` (such as kHighContrastBlack).
+  // High contrast: off, or on with `colors` (such as platform::kHighContrastBlack).
   void SetHighContrast(std::optional<platform::SystemColors> colors) { highContrast_ = colors; }
   // The screen's pixels per inch, as the system would report them to the process.
   void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
-  // The system's "High Contrast Black" scheme.
-  static constexpr platform::SystemColors kHighContrastBlack{
-      0x00000000,  // window: black
-      0x00FFFFFF,  // text: white
-      0x0000FFFF,  // links: yellow
-      0x00000000,  // button face: black
-      0x00FFFFFF,  // button text: white
-      0x00FFEB1A,  // highlight: cyan
-      0x00000000,  // highlight text: black
-      0x003FF23F,  // grey text: green
-  };
   // Positions the user drags the window through in the next system move loop (a
   // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window.
   void ScriptDrag(std::vector<std::pair<int, int>> positions) { drag_ = std::move(positions); }

@@ -38,7 +38,9 @@ std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam
 // The window is going: its source goes with it.
 void ForgetAccessibleSource(HWND window);
 
-class Win32Platform final : public platform::Platform {
+// Not final: Wine cannot switch the system's high-contrast mode, so the Windows test
+// that pictures a toast in it derives from this and answers HighContrastColors.
+class Win32Platform : public platform::Platform {
  public:
   Win32Platform() = default;
   // Unregisters the window class: the library lives in a DLL that may be unloaded

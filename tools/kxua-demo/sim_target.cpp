@@ -102,7 +102,7 @@ class SimTarget final : public Target {
   }
 
   bool SetHighContrast() override {
-    sim_.SetHighContrast(sim::SimPlatform::kHighContrastBlack);
+    sim_.SetHighContrast(platform::kHighContrastBlack);
     return true;
   }
 

@@ -1,0 +1,227 @@
+// A firewall question in high contrast on the real system, as a person sees it: the
+// demo brand installed, the toast shown by the library's own run and painted by GDI,
+// its picture written to the path given as the second argument. In the picture the
+// background is the window colour almost everywhere, the texts are in the text
+// colour, the location (a link) in the link colour, the buttons have an edge, and
+// none of the brand's backgrounds is left.
+//
+// Wine cannot switch the system's high-contrast mode, and a test must not change a
+// user's settings anyway. So the test runs the library linked in, on the real Win32
+// platform with one answer changed: the system says the mode is on, with the black
+// scheme. Everything from there on (the frame reading the mode when it is made, the
+// controls, the host's edge, the painting) is the production path.
+// Usage: kxua_high_contrast_e2e BRAND_FOLDER PICTURE.png
+// Prints one line per check and "N passed, N failed".
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frames/common/find_control.h"
+#include "kxua/KXUAAlerts.h"
+#include "kxua/values.h"
+#include "model/alert_colors.h"
+#include "platform/win32/win32_platform.h"
+#include "testbed/product.h"
+#include "tests/wine/check.h"
+#include "tests/wine/toast_place.h"
+#include "tools/kxua-demo/win32_brand.h"
+
+namespace {
+
+using namespace kxua;
+using wine::Check;
+
+// The system with its high-contrast mode on.
+class HighContrastSystem final : public win32::Win32Platform {
+ public:
+  std::optional<platform::SystemColors> HighContrastColors() override {
+    return platform::kHighContrastBlack;
+  }
+};
+
+// A layout's 0x00BBGGRR as a picture's 0xFFRRGGBB.
+std::uint32_t Pixel(platform::Color color) {
+  return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
+
+const std::uint32_t kWindow = Pixel(platform::kHighContrastBlack.window);
+const std::uint32_t kText = Pixel(platform::kHighContrastBlack.windowText);
+const std::uint32_t kLink = Pixel(platform::kHighContrastBlack.hotLight);
+const std::uint32_t kButtonText = Pixel(platform::kHighContrastBlack.buttonText);
+
+bool InScheme(platform::Color color) {
+  const platform::SystemColors& c = platform::kHighContrastBlack;
+  for (platform::Color own : {c.window, c.windowText, c.hotLight, c.buttonFace, c.buttonText, c.highlight,
+                              c.highlightText, c.grayText})
+    if (own == color) return true;
+  return false;
+}
+
+std::string picturePath;
+bool pictured = false;
+
+HWND ShownFrame(HWND toast) {
+  HWND shown = nullptr;
+  for (HWND child = GetWindow(toast, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) shown = child;
+  return shown;
+}
+
+// The centre of the frame's control `name`, in the toast's picture.
+std::optional<platform::Point> ControlCentre(HWND toast, HWND frame, const wchar_t* name) {
+  const ATOM atom = GlobalAddAtomW(name);
+  const LRESULT answer = SendMessageW(frame, RegisterWindowMessageW(kFindControlMessage), atom, 0);
+  GlobalDeleteAtom(atom);
+  std::optional<platform::Point> centre = UnpackControlCentre(answer);
+  if (!centre) return std::nullopt;
+  POINT offset{0, 0};
+  MapWindowPoints(frame, toast, &offset, 1);
+  return platform::Point{centre->x + offset.x, centre->y + offset.y};
+}
+
+class Picture {
+ public:
+  explicit Picture(const platform::Bitmap& bitmap) : b_(bitmap) {}
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < b_.width && y < b_.height; }
+  std::uint32_t At(int x, int y) const { return b_.pixels[static_cast<std::size_t>(y) * b_.width + x]; }
+  int Count(std::uint32_t pixel) const {
+    int n = 0;
+    for (std::uint32_t p : b_.pixels) n += p == pixel ? 1 : 0;
+    return n;
+  }
+  // Whether a button centred at `centre` has an edge in the button text colour:
+  // leftwards from the centre, past its caption, the face ends in a one-pixel line
+  // with the window's colour beyond it.
+  bool HasEdge(platform::Point centre) const {
+    int x = centre.x;
+    for (int face = 0; Inside(x, centre.y) && face < 8; --x) face = At(x, centre.y) == kWindow ? face + 1 : 0;
+    while (Inside(x, centre.y) && At(x, centre.y) == kWindow) --x;
+    return Inside(x - 1, centre.y) && At(x, centre.y) == kButtonText && At(x - 1, centre.y) == kWindow;
+  }
+  // The rows that have a pixel of `pixel`, as [first, last]; nothing when none has.
+  std::optional<std::pair<int, int>> Rows(std::uint32_t pixel) const {
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < b_.height; ++y)
+      for (int x = 0; x < b_.width; ++x)
+        if (At(x, y) == pixel) {
+          rows = rows ? std::pair{rows->first, y} : std::pair{y, y};
+          break;
+        }
+    return rows;
+  }
+
+ private:
+  const platform::Bitmap& b_;
+};
+
+void CheckPicture(HWND toast, HWND frame, const platform::Bitmap& bitmap) {
+  const Picture picture(bitmap);
+  const int all = bitmap.width * bitmap.height;
+  const int window = picture.Count(kWindow), text = picture.Count(kText), link = picture.Count(kLink);
+  std::printf("     %d x %d: %d%% window colour, %d text pixels, %d link pixels\n", bitmap.width,
+              bitmap.height, window * 100 / all, text, link);
+  Check(window >= all * 8 / 10, "the background is the window colour almost everywhere");
+  // Letters cover a small part of a toast: the text colour is theirs, not a background's.
+  Check(text >= 500 && text <= all / 5, "the texts are in the text colour");
+
+  // The location is the one link: the link colour lies between the port's line above
+  // it and the buttons below it.
+  const std::optional<platform::Point> port = ControlCentre(toast, frame, L"LabelPortValue");
+  const std::optional<platform::Point> allow = ControlCentre(toast, frame, L"KXZEBtnAllow");
+  const auto linkRows = picture.Rows(kLink);
+  if (port && allow && linkRows)
+    std::printf("     link colour in rows %d to %d, between the port at %d and the buttons at %d\n",
+                linkRows->first, linkRows->second, port->y, allow->y);
+  Check(port && allow && link >= 50 && linkRows && linkRows->first > port->y && linkRows->second < allow->y,
+        "the location, and only it, is in the link colour");
+
+  for (const wchar_t* button : {L"KXZEBtnAllow", L"KXZEBtnDeny"}) {
+    const std::optional<platform::Point> centre = ControlCentre(toast, frame, button);
+    const std::string what = "the button " + std::string(button, button + wcslen(button)) + " has an edge";
+    Check(centre && picture.HasEdge(*centre), what.c_str());
+  }
+
+  // A brand background that is one of the scheme's colours too (a white body under
+  // white text) cannot be told apart; the others must be gone.
+  int brandBackgrounds = 0, left = 0;
+  for (int id : {kAlertBodyBackColor, kAlertTitleBackColor, kAlertFootBackColor, kAlertTitleWarningBackColor}) {
+    const std::optional<std::uint32_t> color = LoadedAlertColor(id);
+    if (!color || InScheme(*color)) continue;
+    ++brandBackgrounds;
+    left += picture.Count(Pixel(*color));
+  }
+  std::printf("     %d of the brand's backgrounds looked for, %d pixels of them\n", brandBackgrounds, left);
+  Check(brandBackgrounds > 0 && left == 0, "no pixel of the brand's backgrounds is left");
+}
+
+void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND toast = wine::HostWindow();
+  const HWND frame = toast != nullptr && IsWindowVisible(toast) ? ShownFrame(toast) : nullptr;
+  if (frame == nullptr) return;  // not on screen yet
+  KillTimer(nullptr, timer);
+  pictured = true;
+  const std::optional<platform::Bitmap> shot =
+      platform::Get().CaptureWindow(reinterpret_cast<platform::WindowHandle>(toast));
+  RECT bounds{};
+  GetWindowRect(toast, &bounds);
+  Check(shot && shot->width == bounds.right - bounds.left && shot->height == bounds.bottom - bounds.top,
+        "the toast is pictured whole");
+  if (shot) {
+    CheckPicture(toast, frame, *shot);
+    const std::vector<std::uint8_t> png = platform::Get().EncodePng(*shot);
+    std::ofstream(picturePath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Check(!png.empty(), "the picture is written");
+    std::printf("picture: %s\n", picturePath.c_str());
+  }
+  KXUA_Finalize();
+}
+
+void CALLBACK GiveUp(HWND, UINT, UINT_PTR, DWORD) { KXUA_Finalize(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::printf("usage: kxua_high_contrast_e2e <folder of the brand's files> <picture.png>\n");
+    return 2;
+  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::string given = argv[1];
+  picturePath = argv[2];
+  HighContrastSystem system;
+  platform::Install(&system);
+  {
+    demo::Win32Brand brand(std::wstring(given.begin(), given.end()) + L"\\", L"eng");
+    testbed::Product product(L"eng");
+    auto alert = std::make_shared<testbed::Notification>();
+    alert->SetNumber(key::FormType, alerts_form::TfrFirewallAsk)
+        .SetText(key::TitleText, L"IDS_ALERT_FIREWALL_TITLE")
+        .SetText(key::PortText, L"IDS_ALERT_FIREWALL_LOCAL_PORT")
+        .SetText(key::Risk, L"IDS_ALERT_RISK")
+        .SetText(key::AppName, L"setup.exe")
+        .SetText(key::Path, L"\\??\\C:\\Users\\Public\\Downloads\\setup.exe")
+        .SetNumber(key::Direction, 0)
+        .SetText(key::IPDst, L"203.0.113.45")
+        .SetNumber(key::PortSrc, 49731)
+        .SetNumber(key::SAMPLE_NOTIFICATION_RISKLEVEL, 2);
+    product.Manager().Add(ListAlerts, alert, testbed::Signal::None);
+
+    SetTimer(nullptr, 0, 100, Look);
+    // Ends the run should the toast not appear.
+    const UINT_PTR giveUp = SetTimer(nullptr, 0, 15000, GiveUp);
+    IUnknown* context = product.Context();
+    context->AddRef();
+    KXUA_Initialize(&product.Manager(), context);
+    KillTimer(nullptr, giveUp);
+    Check(pictured, "the toast appeared");
+  }
+  platform::Install(nullptr);
+  CoUninitialize();
+  return wine::Summary();
+}
