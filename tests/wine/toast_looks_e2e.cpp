@@ -1,20 +1,24 @@
-// A firewall question in high contrast on the real system, as a person sees it: the
-// demo brand installed, the toast shown by the library's own run and painted by GDI,
-// its picture written to the path given as the second argument. In the picture the
-// background is the window colour almost everywhere, the texts are in the text
-// colour, the location (a link) in the link colour, the buttons have an edge, and
-// none of the brand's backgrounds is left.
+// A firewall question on the real system as a person sees it in two looks the
+// system can ask for: high contrast (black scheme) and a screen of 192 pixels per
+// inch (200%). The demo brand is installed, the toast shown by the library's own run
+// and painted by GDI, its picture written to the path given.
+// In high contrast the background is the window colour almost everywhere, the texts
+// are in the text colour, the location (a link) in the link colour, the buttons
+// have an edge, and none of the brand's backgrounds is left. At 192 the toast is the
+// 96 design twice as large, in the brand's colours.
 //
-// Wine cannot switch the system's high-contrast mode, and a test must not change a
-// user's settings anyway. So the test runs the library linked in, on the real Win32
-// platform with one answer changed: the system says the mode is on, with the black
-// scheme. Everything from there on (the frame reading the mode when it is made, the
+// Wine can switch neither the high-contrast mode nor the scale a process is told,
+// and a test must not change a user's settings anyway. So the test runs the library
+// linked in, on the real Win32 platform with one answer changed: the system says the
+// mode is on, with the black scheme, or that the screen has 192 pixels per inch.
+// Everything from there on (the frame reading it when it is made, the layout, the
 // controls, the host's edge, the painting) is the production path.
-// Usage: kxua_high_contrast_e2e BRAND_FOLDER PICTURE.png
+// Usage: kxua_toast_looks_e2e BRAND_FOLDER PICTURE.png high-contrast|192
 // Prints one line per check and "N passed, N failed".
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <fstream>
 #include <optional>
@@ -36,13 +40,19 @@ namespace {
 using namespace kxua;
 using wine::Check;
 
-// The system with its high-contrast mode on.
-class HighContrastSystem final : public win32::Win32Platform {
+// The system in the look the test asks for.
+class StagedSystem final : public win32::Win32Platform {
  public:
+  bool highContrast = false;
+  int dpi = 96;
   std::optional<platform::SystemColors> HighContrastColors() override {
-    return platform::kHighContrastBlack;
+    if (highContrast) return platform::kHighContrastBlack;
+    return std::nullopt;
   }
+  int ScreenDpi() override { return dpi; }
 };
+
+StagedSystem staged;
 
 // A layout's 0x00BBGGRR as a picture's 0xFFRRGGBB.
 std::uint32_t Pixel(platform::Color color) {
@@ -159,6 +169,26 @@ void CheckPicture(HWND toast, HWND frame, const platform::Bitmap& bitmap) {
   Check(brandBackgrounds > 0 && left == 0, "no pixel of the brand's backgrounds is left");
 }
 
+// The firewall question's toast at 96 pixels per inch, edge included.
+constexpr int kDesignWidth = 346, kDesignHeight = 206;
+
+void CheckScaledPicture(const platform::Bitmap& bitmap) {
+  std::printf("     %d x %d at %d pixels per inch\n", bitmap.width, bitmap.height, staged.dpi);
+  Check(bitmap.width == kDesignWidth * staged.dpi / 96, "the toast is the design's width enlarged");
+  // The height follows the fitted texts, whose lines are measured in the enlarged fonts.
+  Check(std::abs(bitmap.height - kDesignHeight * staged.dpi / 96) <= 4,
+        "the toast is the design's height enlarged");
+  // The title band: the brand's title colour down the column left of its icon, from
+  // below the edge; 60 rows at 96.
+  const Picture picture(bitmap);
+  const std::optional<std::uint32_t> title = LoadedAlertColor(kAlertTitleBackColor);
+  const int scale = staged.dpi / 96, x = 3 * scale;
+  int band = 0;
+  while (title && scale + band < bitmap.height && picture.At(x, scale + band) == Pixel(*title)) ++band;
+  std::printf("     title band %d rows high\n", band);
+  Check(band == 60 * staged.dpi / 96, "the title band is the brand's colour, as high as the design's enlarged");
+}
+
 void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
   const HWND toast = wine::HostWindow();
   const HWND frame = toast != nullptr && IsWindowVisible(toast) ? ShownFrame(toast) : nullptr;
@@ -172,7 +202,10 @@ void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
   Check(shot && shot->width == bounds.right - bounds.left && shot->height == bounds.bottom - bounds.top,
         "the toast is pictured whole");
   if (shot) {
-    CheckPicture(toast, frame, *shot);
+    if (staged.highContrast)
+      CheckPicture(toast, frame, *shot);
+    else
+      CheckScaledPicture(*shot);
     const std::vector<std::uint8_t> png = platform::Get().EncodePng(*shot);
     std::ofstream(picturePath, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -187,15 +220,17 @@ void CALLBACK GiveUp(HWND, UINT, UINT_PTR, DWORD) { KXUA_Finalize(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::printf("usage: kxua_high_contrast_e2e <folder of the brand's files> <picture.png>\n");
+  const std::string look = argc == 4 ? argv[3] : "";
+  if (look != "high-contrast" && look != "192") {
+    std::printf("usage: kxua_toast_looks_e2e <folder of the brand's files> <picture.png> high-contrast|192\n");
     return 2;
   }
+  staged.highContrast = look == "high-contrast";
+  if (look == "192") staged.dpi = 192;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const std::string given = argv[1];
   picturePath = argv[2];
-  HighContrastSystem system;
-  platform::Install(&system);
+  platform::Install(&staged);
   {
     demo::Win32Brand brand(std::wstring(given.begin(), given.end()) + L"\\", L"eng");
     testbed::Product product(L"eng");
