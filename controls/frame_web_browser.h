@@ -43,6 +43,8 @@ class TFrameWebBrowser final : public ui::Panel, private platform::WebBrowserEve
   void SetExternal(IDispatch* external);
 
   bool HasBrowser() const { return browser_ != nullptr; }
+  // The page's title; empty without a browser, a page or a title.
+  std::wstring PageTitle() const { return browser_ ? browser_->Title() : std::wstring(); }
   const std::wstring& TargetUrl() const { return targetUrl_; }
   bool Pending() const { return pending_; }
   std::uint32_t Attempts() const { return attempts_; }

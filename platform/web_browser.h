@@ -85,6 +85,8 @@ class WebBrowser {
   // Whether the browser's automation interface answers; if it does, the document's
   // body (when there is one) gets scroll="no".
   virtual bool TurnOffBodyScroll() = 0;
+  // The shown document's title; empty without a document or a title.
+  virtual std::wstring Title() = 0;
 };
 
 class WebBrowsers {

@@ -97,6 +97,13 @@ void TfrmProactiveAlert::Finish(const wchar_t* trackingEvent) {
   RequestClose();
 }
 
+std::wstring TfrmProactiveAlert::AccessibleTitle() const {
+  std::wstring title = web_ != nullptr ? web_->PageTitle() : std::wstring();
+  if (title.empty())
+    if (IUINotification* shown = Shown()) title = ReadText(shown, key::ResourceDescr, kText);
+  return title;
+}
+
 void TfrmProactiveAlert::KXZEBtnCloseClick() { Finish(tracking_event::CloseManual); }
 
 void TfrmProactiveAlert::ViewingTimeOver() { Finish(tracking_event::CloseAutomatic); }

@@ -30,6 +30,9 @@ class TfrmProactiveAlert final : public AlertFrame {
   bool HasContent() const override { return contentReady_; }
   // Nothing of a campaign changes with later alerts.
   void RefreshAlerts() override {}
+  // The page's title; while it has none (or no browser shows it), the campaign's
+  // description from the notification. The page itself is the browser's to expose.
+  std::wstring AccessibleTitle() const override;
 
   // The address the web view was given; empty while nothing is shown.
   const std::wstring& ContentAddress() const { return address_; }

@@ -107,7 +107,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
 
   // What a screen reader reads of the alert: its title, and the texts of its body
   // (the footer left out) as plain text, one per line.
-  std::wstring AccessibleTitle() const;
+  virtual std::wstring AccessibleTitle() const;
   std::wstring AccessibleBody() const;
 
  protected:

@@ -32,6 +32,7 @@ class SimWebBrowser final : public platform::WebBrowser {
     if (automation && hasDocument) bodyScrollOff = true;
     return automation;
   }
+  std::wstring Title() override { return hasDocument ? title : std::wstring(); }
 
   // What a test scripts and reads.
   platform::WindowHandle parent;
@@ -40,6 +41,7 @@ class SimWebBrowser final : public platform::WebBrowser {
   std::vector<std::wstring> navigations;
   bool hasDocument = true;  // a document to take the handler, styles and body
   bool automation = true;   // the automation interface answers
+  std::wstring title;       // the document's
   std::shared_ptr<platform::WebUiHandler> uiHandler;
   int uiHandlerInstalls = 0;
   std::vector<platform::StyleRule> styleRules;

@@ -346,6 +346,15 @@ class Win32WebBrowser final : public platform::WebBrowser {
     return true;
   }
 
+  std::wstring Title() override {
+    ComRef<IHTMLDocument2> document = Document();
+    BSTR title = nullptr;
+    if (!document || FAILED(document->get_title(&title)) || title == nullptr) return {};
+    std::wstring result(title, SysStringLen(title));
+    SysFreeString(title);
+    return result;
+  }
+
  private:
   Win32WebBrowser(HWND parent, platform::WebBrowserEvents& events)
       : parent_(parent), site_(new Site(parent, events)) {}

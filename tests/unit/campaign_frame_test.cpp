@@ -142,6 +142,17 @@ TEST_F(CampaignTest, TheTimerClosesAtTheViewingTimeWithCloseau) {
   EXPECT_EQ(1, host.closeRequests) << "asked once";
 }
 
+TEST_F(CampaignTest, AScreenReaderNamesTheCampaignByItsPageOrItsDescription) {
+  auto notification = Campaign();
+  notification->SetText(key::ResourceDescr, L"winter-offer");
+  TfrmProactiveAlert& frame = Show(notification);
+  EXPECT_EQ(L"winter-offer", frame.AccessibleTitle()) << "before the page has a title";
+  sim->LastWebBrowser()->title = L"Winter offer: a year of protection";
+  EXPECT_EQ(L"Winter offer: a year of protection", frame.AccessibleTitle());
+  sim->LastWebBrowser()->hasDocument = false;
+  EXPECT_EQ(L"winter-offer", frame.AccessibleTitle()) << "the page gone";
+}
+
 TEST_F(CampaignTest, ViewingTimeZeroStaysUntilTheCloseButtonWithCloseman) {
   auto notification = Campaign();
   notification->SetNumber(key::ToastViewingTime, 0);
