@@ -106,7 +106,6 @@ using test::Connection;
 using test::Informative;
 using test::Program;
 
-
 // One frame of each family, with the controls that show its title, a link and a
 // button (null where the frame has none).
 struct FamilyCase {
