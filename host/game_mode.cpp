@@ -34,42 +34,45 @@ bool CoversScreenLikeFullScreen(const platform::ForegroundWindow& w, platform::S
 }
 
 bool GameModeRules::IsGameModeEnabled() {
-  if (settings_.ProductFlag(L"IsGameModeEnabled") == false) return false;
-  return settings_.ConfigFlag(kGameModeSwitchedOn).value_or(true);
+  if (!enabled_)
+    enabled_ = settings_.ProductFlag(L"IsGameModeEnabled") != false &&
+               settings_.ConfigFlag(kGameModeSwitchedOn).value_or(true);
+  return *enabled_;
 }
 
-bool GameModeRules::IsGameModeActive() { return IsGameModeEnabled() && ActiveSetting(); }
-
-bool GameModeRules::ActiveSetting() { return settings_.ConfigFlag(kGameModeActive).value_or(true); }
+bool GameModeRules::IsGameModeActive() {
+  if (!active_) active_ = IsGameModeEnabled() && settings_.ConfigFlag(kGameModeActive).value_or(true);
+  return *active_;
+}
 
 bool GameModeRules::IsFullScreenAppRunning() {
+  if (fullScreen_) return *fullScreen_;
   platform::Platform& system = platform::Get();
   if (ClassifyWindowsVersion(system.GetSystemVersion()) == WindowsXP) {
     std::optional<platform::ForegroundWindow> window = system.GetForegroundWindow();
-    return window && CoversScreenLikeFullScreen(*window, system.ScreenSize());
+    fullScreen_ = window && CoversScreenLikeFullScreen(*window, system.ScreenSize());
+  } else {
+    std::optional<int> state = system.QueryUserNotificationState();
+    fullScreen_ = state && *state != kAcceptsNotifications && *state != kQuietTime;
   }
-  std::optional<int> state = system.QueryUserNotificationState();
-  return state && *state != kAcceptsNotifications && *state != kQuietTime;
+  return *fullScreen_;
 }
 
 bool GameModeRules::HasMetroFunctionality() {
-  return settings_.ProductFlag(L"HasMetroFunctionality") == true && settings_.ModernDesktopInFront();
+  if (!metro_)
+    metro_ = settings_.ProductFlag(L"HasMetroFunctionality") == true && settings_.ModernDesktopInFront();
+  return *metro_;
+}
+
+// The modern desktop is asked last: its answer matters only while a full-screen
+// program runs, and asking loads the companion library.
+bool GameModeRules::FullScreenSuppresses() {
+  return IsGameModeActive() && IsFullScreenAppRunning() && !HasMetroFunctionality();
 }
 
 bool GameModeRules::MayShow(const wchar_t* blockFlag, bool withoutGameMode) {
-  const bool enabled = IsGameModeEnabled();
-  if (!enabled) return withoutGameMode;
-  const bool metro = HasMetroFunctionality();
-  // Enabled was read just now: a check reads each setting once (they go through COM,
-  // and the host checks on every signal).
-  if (ActiveSetting() && IsFullScreenAppRunning() && !metro)
-    return settings_.ProductFlag(blockFlag) != true;
-  return true;
-}
-
-bool GameModeRules::FullScreenSuppresses() {
-  return IsGameModeEnabled() && ActiveSetting() && IsFullScreenAppRunning() &&
-         !HasMetroFunctionality();
+  if (!IsGameModeEnabled()) return withoutGameMode;
+  return !FullScreenSuppresses() || settings_.ProductFlag(blockFlag) != true;
 }
 
 }  // namespace kxua

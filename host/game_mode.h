@@ -41,6 +41,10 @@ WindowsVersionClass ClassifyWindowsVersion(const platform::SystemVersion& versio
 // The window test for full-screen programs, on the foreground window.
 bool CoversScreenLikeFullScreen(const platform::ForegroundWindow& window, platform::Size screen);
 
+// The rules as one check of the host applies them. The inputs go through COM, the
+// shell and the modern desktop's companion library, and the host checks on every
+// signal of the product: so each input is read when an answer first depends on it,
+// and once. A new check is a new object.
 class GameModeRules {
  public:
   static constexpr std::int32_t kGameModeSwitchedOn = 0;
@@ -56,15 +60,15 @@ class GameModeRules {
   bool MayShowAskAlert() { return MayShow(L"InGameModeBlockAskAlert", true); }
   bool MayShowInfoAlert() { return MayShow(L"InGameModeBlockInfoAlert", true); }
   bool MayShowCampaignAlert() { return MayShow(L"InGameModeBlockProactiveAlert", false); }
-  // Whether single alerts not meant for full-screen programs are answered unshown.
+  // Whether full-screen programs must not be disturbed now: single alerts not meant
+  // for them are answered unshown, and the block flags apply.
   bool FullScreenSuppresses();
 
  private:
   bool MayShow(const wchar_t* blockFlag, bool withoutGameMode);
-  // The configuration's "active" value alone, for a check that knows game mode is enabled.
-  bool ActiveSetting();
 
   GameModeSettings& settings_;
+  std::optional<bool> enabled_, active_, fullScreen_, metro_;
 };
 
 }  // namespace kxua

@@ -151,27 +151,28 @@ void TToastMainForm::ProcessAlerts() {
     manager_->GetCount(list, counts[static_cast<std::size_t>(list)]);
 
   // An alert that may not appear now is removed for good, not held back.
+  GameModeRules gameMode(settings_);
   if (counts[ListAlerts] > 0) {
     currentList_ = ListAlerts;
-    if (!gameMode_.MayShowAskAlert() || AnsweredForFullScreen()) return CloseCurrentAlert();
+    if (!gameMode.MayShowAskAlert() || AnsweredForFullScreen(gameMode)) return CloseCurrentAlert();
     CreateSingleAlertFrame();
     ShowIfHidden();
     RaiseModernToast(*translator_);
   } else if (counts[ListNotifications] > 0) {
     currentList_ = ListNotifications;
-    if (!gameMode_.MayShowInfoAlert()) return CloseCurrentAlert();
+    if (!gameMode.MayShowInfoAlert()) return CloseCurrentAlert();
     CreateNotificationFrame();
     ShowIfHidden();
   } else if (counts[ListCampaigns] > 0) {
     currentList_ = ListCampaigns;
-    if (!gameMode_.MayShowCampaignAlert()) return CloseCurrentAlert();
+    if (!gameMode.MayShowCampaignAlert()) return CloseCurrentAlert();
     CreateCampaignFrame();
     ShowIfHidden();
   }
 }
 
-bool TToastMainForm::AnsweredForFullScreen() {
-  if (!gameMode_.FullScreenSuppresses()) return false;
+bool TToastMainForm::AnsweredForFullScreen(GameModeRules& gameMode) {
+  if (!gameMode.FullScreenSuppresses()) return false;
   IUIAlertSource* source = nullptr;
   manager_->GetAlert(currentList_, 0, source);
   IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;

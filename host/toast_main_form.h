@@ -117,14 +117,13 @@ class TToastMainForm final : public AlertHost {
 
   // The single alert at the head of its list is answered for the user, unshown,
   // when full-screen programs must not be disturbed and it is not meant for them.
-  bool AnsweredForFullScreen();
+  bool AnsweredForFullScreen(GameModeRules& gameMode);
 
   IUIAlertsManager* const manager_;
   ComPtr<IZYMApplicationContext> context_;
   std::shared_ptr<CZYMUtils> productSettings_ = std::make_shared<CZYMUtils>();
   std::shared_ptr<CZYMUtils> translator_ = std::make_shared<CZYMUtils>();
   ProductSettings settings_;
-  GameModeRules gameMode_{settings_};
   CallBackPart callBack_{*this};
   std::unique_ptr<AlertFrame> frame_;
   std::int32_t currentList_ = -1;

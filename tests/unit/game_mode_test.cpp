@@ -20,6 +20,7 @@ class FakeSettings final : public GameModeSettings {
   bool modernDesktop = false;
   std::map<std::wstring, int> flagReads;
   std::map<std::int32_t, int> configReads;
+  int modernDesktopReads = 0;
 
   std::optional<bool> ProductFlag(const wchar_t* name) override {
     ++flagReads[name];
@@ -31,7 +32,10 @@ class FakeSettings final : public GameModeSettings {
     auto it = config.find(id);
     return it == config.end() ? std::nullopt : std::optional<bool>(it->second);
   }
-  bool ModernDesktopInFront() override { return modernDesktop; }
+  bool ModernDesktopInFront() override {
+    ++modernDesktopReads;
+    return modernDesktop;
+  }
 };
 
 TEST(GameMode, WhichKindsMayAppear) {
@@ -84,22 +88,50 @@ TEST(GameMode, WhichKindsMayAppear) {
 }
 
 TEST(GameMode, ACheckReadsEachSettingOnce) {
-  // The host checks on every signal of the product, and the settings go through COM.
+  // The host checks on every signal of the product, and the settings go through COM:
+  // a single alert asks both rules of one check.
   sim::ScopedSimPlatform sim;
   sim->SetNotificationState(kDirect3DFullScreen);
   FakeSettings settings;
-  GameModeRules rules(settings);
-  EXPECT_TRUE(rules.MayShowInfoAlert());
-  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeSwitchedOn]);
-  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeActive]);
-  EXPECT_EQ(1, settings.flagReads[L"IsGameModeEnabled"]);
-  EXPECT_EQ(1, settings.flagReads[L"InGameModeBlockInfoAlert"]);
-  settings.configReads.clear();
-  settings.flagReads.clear();
-  EXPECT_TRUE(rules.FullScreenSuppresses());
-  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeSwitchedOn]);
-  EXPECT_EQ(1, settings.configReads[GameModeRules::kGameModeActive]);
-  EXPECT_EQ(1, settings.flagReads[L"IsGameModeEnabled"]);
+  settings.flags[L"HasMetroFunctionality"] = true;
+  for (int check = 0; check < 2; ++check) {
+    GameModeRules rules(settings);
+    EXPECT_TRUE(rules.MayShowAskAlert());
+    EXPECT_TRUE(rules.FullScreenSuppresses());
+  }
+  // Each check read afresh.
+  EXPECT_EQ(2, settings.configReads[GameModeRules::kGameModeSwitchedOn]);
+  EXPECT_EQ(2, settings.configReads[GameModeRules::kGameModeActive]);
+  EXPECT_EQ(2, settings.flagReads[L"IsGameModeEnabled"]);
+  EXPECT_EQ(2, settings.flagReads[L"HasMetroFunctionality"]);
+  EXPECT_EQ(2, settings.flagReads[L"InGameModeBlockAskAlert"]);
+  EXPECT_EQ(2, settings.modernDesktopReads);
+}
+
+TEST(GameMode, TheModernDesktopIsAskedOnlyWhenItDecides) {
+  // Asking it loads the companion library; its answer matters only while game mode
+  // is active and a program runs full-screen.
+  const struct {
+    const char* name;
+    std::map<std::int32_t, bool> config;
+    int shellState;
+    int reads;
+  } cases[] = {
+      {"no full-screen program", {}, kAcceptsNotifications, 0},
+      {"game mode switched off", {{GameModeRules::kGameModeSwitchedOn, false}}, kDirect3DFullScreen, 0},
+      {"game mode not active", {{GameModeRules::kGameModeActive, false}}, kDirect3DFullScreen, 0},
+      {"a full-screen program in game mode", {}, kDirect3DFullScreen, 1},
+  };
+  for (const auto& c : cases) {
+    sim::ScopedSimPlatform sim;
+    sim->SetNotificationState(c.shellState);
+    FakeSettings settings;
+    settings.flags[L"HasMetroFunctionality"] = true;
+    settings.config = c.config;
+    GameModeRules rules(settings);
+    rules.MayShowInfoAlert();
+    EXPECT_EQ(c.reads, settings.modernDesktopReads) << c.name;
+  }
 }
 
 TEST(GameMode, ShellStatesThatCountAsFullScreen) {
