@@ -26,7 +26,7 @@ class TimerWindow final : public Window {
 
   void Start(Timer& timer) {
     timers_[timer.id_] = &timer;
-    if (!platform::Get().SetTimer(Handle(), timer.id_, timer.interval_)) timers_.erase(timer.id_);
+    if (!platform::Get().SetTimer(Handle(), timer.id_, timer.interval_)) Stop(timer);
   }
   void Stop(Timer& timer) {
     timers_.erase(timer.id_);
@@ -84,10 +84,18 @@ void Timer::SetOnTimer(std::function<void()> onTimer) {
   Update();
 }
 
+void Timer::Restart() {
+  if (enabled_) Update();
+}
+
 void Timer::Update() {
   TimerWindow& window = TimerWindow::Current();
-  window.Stop(*this);
-  if (enabled_ && interval_ != 0 && onTimer_) window.Start(*this);
+  // Setting a timer that runs replaces it and starts its interval afresh: one call
+  // to the system instead of two, as a burst of signals restarts the close timer.
+  if (enabled_ && interval_ != 0 && onTimer_)
+    window.Start(*this);
+  else
+    window.Stop(*this);
 }
 
 }  // namespace kxua::ui

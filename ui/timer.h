@@ -20,6 +20,8 @@ class Timer {
   void SetEnabled(bool enabled);
   std::uint32_t Interval() const { return interval_; }
   void SetInterval(std::uint32_t intervalMs);
+  // Starts the interval afresh when it runs, as stopping and enabling it would.
+  void Restart();
   // The handler may destroy the timer.
   void SetOnTimer(std::function<void()> onTimer);
 

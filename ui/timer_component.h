@@ -17,6 +17,7 @@ class TimerComponent : public Component {
   void SetEnabled(bool enabled) { timer_.SetEnabled(enabled); }
   std::uint32_t Interval() const { return timer_.Interval(); }
   void SetInterval(std::uint32_t intervalMs) { timer_.SetInterval(intervalMs); }
+  void Restart() { timer_.Restart(); }
 
   EventHandler OnTimer;
 

@@ -288,10 +288,7 @@ void AlertFrame::RefreshAlerts() {
   }
   // Restarted only when it runs: a toast paused under the mouse stays paused, and
   // one that asked to close does not ask again.
-  if (TimerRunning()) {
-    timerClose_->SetEnabled(false);
-    timerClose_->SetEnabled(true);
-  }
+  if (TimerRunning()) timerClose_->Restart();
 }
 
 void AlertFrame::Show(std::uint32_t index) {
