@@ -16,25 +16,32 @@ namespace {
 Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // A function of a system DLL that older systems lack, looked up by name so that the
-// library still loads there. The DLL stays loaded while the function is used.
+// library still loads there. The DLL stays loaded for the process's life: loading
+// it anew for every toast costs about a millisecond on some systems, and freeing it
+// when this library unloads would happen under the system's loader lock.
 template <typename Function>
-class Optional {
- public:
-  Optional(const wchar_t* dll, const char* name) : module_(LoadLibraryW(dll)) {
-    if (module_ != nullptr)
-      function_ = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
-  }
-  ~Optional() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  Optional(const Optional&) = delete;
-  Optional& operator=(const Optional&) = delete;
-  Function operator*() const { return function_; }
+Function SystemFunction(const wchar_t* dll, const char* name) {
+  HMODULE module = LoadLibraryW(dll);
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
 
- private:
-  HMODULE module_;
-  Function function_ = nullptr;
-};
+platform::SystemVersion ReadSystemVersion() {
+  OSVERSIONINFOEXW info{};
+  info.dwOSVersionInfoSize = sizeof(info);
+  GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info));
+  SYSTEM_INFO system{};
+  GetNativeSystemInfo(&system);
+  platform::SystemVersion version;
+  version.platformId = info.dwPlatformId;
+  version.major = info.dwMajorVersion;
+  version.minor = info.dwMinorVersion;
+  version.workstation = info.wProductType == VER_NT_WORKSTATION;
+  version.x64 = system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64;
+  version.serverR2 = GetSystemMetrics(SM_SERVERR2) != 0;
+  return version;
+}
+
 }  // namespace
 
 platform::Size Win32Platform::ScreenSize() {
@@ -84,19 +91,9 @@ std::optional<int> Win32Platform::QueryUserNotificationState() {
   return result;
 }
 
+// Read once: it cannot change while the process runs, and the host asks at every check.
 platform::SystemVersion Win32Platform::GetSystemVersion() {
-  OSVERSIONINFOEXW info{};
-  info.dwOSVersionInfoSize = sizeof(info);
-  GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info));
-  SYSTEM_INFO system{};
-  GetNativeSystemInfo(&system);
-  platform::SystemVersion version;
-  version.platformId = info.dwPlatformId;
-  version.major = info.dwMajorVersion;
-  version.minor = info.dwMinorVersion;
-  version.workstation = info.wProductType == VER_NT_WORKSTATION;
-  version.x64 = system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64;
-  version.serverR2 = GetSystemMetrics(SM_SERVERR2) != 0;
+  static const platform::SystemVersion version = ReadSystemVersion();
   return version;
 }
 
@@ -125,18 +122,18 @@ int Win32Platform::ScreenDpi() {
   // itself. Whether to declare it is the product's choice, made in its manifest.
   // First the primary monitor's own (8.1 onwards), where toasts show...
   using MonitorDpi = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-  const Optional<MonitorDpi> monitorDpi(L"shcore.dll", "GetDpiForMonitor");
-  if (*monitorDpi != nullptr) {
+  static const MonitorDpi monitorDpi = SystemFunction<MonitorDpi>(L"shcore.dll", "GetDpiForMonitor");
+  if (monitorDpi != nullptr) {
     const HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
     UINT x = 0, y = 0;
-    if (SUCCEEDED((*monitorDpi)(primary, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && x > 0)
+    if (SUCCEEDED(monitorDpi(primary, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && x > 0)
       return static_cast<int>(x);
   }
   // ...then the system's (10 onwards)...
   using SystemDpi = UINT(WINAPI*)();
-  const Optional<SystemDpi> systemDpi(L"user32.dll", "GetDpiForSystem");
-  if (*systemDpi != nullptr) {
-    if (const UINT dpi = (*systemDpi)(); dpi > 0) return static_cast<int>(dpi);
+  static const SystemDpi systemDpi = SystemFunction<SystemDpi>(L"user32.dll", "GetDpiForSystem");
+  if (systemDpi != nullptr) {
+    if (const UINT dpi = systemDpi(); dpi > 0) return static_cast<int>(dpi);
   }
   // ...then the screen's device context, which every system has.
   HDC screen = GetDC(nullptr);
