@@ -6,6 +6,7 @@
 // arguments intact, and a table made by the library must answer a product's call
 // at the slot it names.
 #include <cstdint>
+#include <cstring>
 
 #include "check.h"
 #include "kxua/alerts.h"
@@ -204,7 +205,9 @@ class Callback : public kxua::IUIAlertsManagerCallBack {
 void CheckCallback() {
   Callback callback;
   using Operation = std::int32_t(KXUA_PRODUCT_CALL*)(void*);
-  const auto* table = *reinterpret_cast<Operation* const*>(&callback);
+  // The object's first word is its table, read as the product reads it.
+  Operation* table = nullptr;
+  std::memcpy(&table, static_cast<const void*>(&callback), sizeof table);
   Check(table[0](&callback) == 20 && callback.called == 0,
         "callback: a product's call to slot 0 runs OnNewAlert");
   Check(table[1](&callback) == 21 && callback.called == 1,
