@@ -113,6 +113,19 @@ class Toast {
     return lastPaintMs_;
   }
 
+  // Repaints only the counter and paints nothing else, the least a program can do
+  // for a changed count; the whole time, from invalidating it to the copy on
+  // screen, in ms.
+  double RepaintCounter() {
+    if (kept_ == nullptr) kept_ = Show();
+    const double start = wine::NowMs();
+    counterOnly_ = true;
+    InvalidateRect(kept_, &kCounter, FALSE);
+    UpdateWindow(kept_);
+    counterOnly_ = false;
+    return wine::NowMs() - start;
+  }
+
   // The time of the last paint alone (WM_PAINT to the copy on screen), in ms.
   double LastPaintMs() const { return lastPaintMs_; }
 
@@ -123,6 +136,10 @@ class Toast {
                         reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<Toast*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_PAINT && self != nullptr && self->counterOnly_) {
+      self->PaintCounter(window);
+      return 0;
+    }
     if (message == WM_PAINT && self != nullptr) {
       const double start = wine::NowMs();
       self->Paint(window);
@@ -147,6 +164,27 @@ class Toast {
   void Blend(HDC dc, const Picture& p, int left, int top) {
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(dc, left, top, p.width, p.height, p.dc, 0, 0, p.width, p.height, blend);
+  }
+
+  // The counter alone, double-buffered in a buffer of its size.
+  void PaintCounter(HWND window) {
+    PAINTSTRUCT ps{};
+    HDC screen = BeginPaint(window, &ps);
+    const int width = kCounter.right - kCounter.left, height = kCounter.bottom - kCounter.top;
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previousBitmap = SelectObject(dc, buffer);
+    HGDIOBJ previousFont = SelectObject(dc, body_);
+    SelectObject(dc, GetStockObject(DC_BRUSH));
+    SetBkMode(dc, TRANSPARENT);
+    Fill(dc, 0, 0, width, height, RGB(255, 255, 255));
+    Text(dc, body_, 0, L"2/3", {0, 0, width, height}, DT_SINGLELINE);
+    BitBlt(screen, kCounter.left, kCounter.top, width, height, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(buffer);
+    DeleteDC(dc);
+    EndPaint(window, &ps);
   }
 
   void Paint(HWND window) {
@@ -185,7 +223,7 @@ class Toast {
     Text(dc, body_, link, L"C:\\Program Files\\Vendor\\A folder with a long name\\setup.exe",
          {216, 148, 433, 166}, DT_WORDBREAK | DT_END_ELLIPSIS);
     // The counter and the arrow buttons.
-    Text(dc, body_, 0, L"1/3", {10, 172, 50, 190}, DT_SINGLELINE);
+    Text(dc, body_, 0, L"1/3", kCounter, DT_SINGLELINE);
     Blend(dc, leftArrow_, 60, 174);
     Blend(dc, rightArrow_, 78, 174);
     // The action buttons.
@@ -205,7 +243,9 @@ class Toast {
   }
 
   HWND host_ = nullptr;
+  static constexpr RECT kCounter{10, 172, 50, 190};
   HWND kept_ = nullptr;  // for Repaint
+  bool counterOnly_ = false;
   HFONT title_ = nullptr, close_ = nullptr, body_ = nullptr, button_ = nullptr, footer_ = nullptr;
   Picture icon_, info_, leftArrow_, rightArrow_;
   double lastPaintMs_ = 0;

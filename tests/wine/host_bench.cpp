@@ -1,4 +1,6 @@
-// Benchmark, not a test: the host window on a real screen, as the product drives it.
+// Benchmark, not a test: the host window on a real screen, as the product drives it
+// on a machine where it is installed (the demo brand, put in place as the product's
+// setup would and taken away at the end).
 // 1. How long an alert takes from the product's OnNewAlert to its frame's first
 //    paint completed (p50, p99 over 200 alerts). A notification stays on screen
 //    behind them, as in daily use: each single alert replaces it and gives it back.
@@ -6,7 +8,8 @@
 //    every shared control, standing in for the detection frames) shows 10 and then
 //    10,000 notifications: the same figure for both shows that it is O(1). Only the
 //    counter changes, so the repaint that follows covers the counter alone.
-// Both beside the floor: a plain GDI program's paint of the largest toast
+// 3. Where a check's time goes: each input of the game-mode rules, read alone.
+// All beside the floor: a plain GDI program's paint of the largest toast
 // (tests/wine/gdi_floor.h), and how long the system's own 10 ms timer takes here.
 // Prints figures.
 #include <windows.h>
@@ -14,18 +17,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
-#include "host/alert_loop.h"
 #include "frames/frame_families.h"
+#include "host/alert_loop.h"
+#include "host/game_mode.h"
 #include "host/product_look.h"
+#include "host/product_settings.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "testbed/alerts_manager.h"
+#include "testbed/application_context.h"
+#include "testbed/demo_brand.h"
 #include "testbed/product.h"
+#include "testbed/product_services.h"
 #include "tests/layouts/paging_frame.h"
 #include "tests/wine/bench_clock.h"
 #include "tests/wine/gdi_floor.h"
+#include "tools/kxua-demo/win32_brand.h"
 
 namespace {
 
@@ -138,15 +148,19 @@ std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
   return samples;
 }
 
+// The figures of one series of counter changes, each beside the floor's.
+struct CounterChanges {
+  std::vector<double> handled;      // the host's handling of the signal
+  std::vector<double> withPaint;    // the same and the repaint it asks for, painted at once
+  std::vector<double> floorPaint;   // the floor's paint of the whole toast
+  std::vector<double> floorCounter; // the floor's least repaint: its counter alone
+};
+
 // With `count` notifications in the shown paging frame's list, and one more per signal.
-// `withPaint`: the handling and the repaint it asks for, painted at once; beside
-// each, the floor's repaint of the whole toast in `floorPaints`.
-std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int count,
-                                         std::vector<double>* withPaint, gdi_floor::Toast& floor,
-                                         std::vector<double>* floorPaints) {
+void CostPerAlertsChanged(testbed::AlertsManager& manager, int count, gdi_floor::Toast& floor,
+                          CounterChanges& out) {
   for (int i = 0; i < count; ++i)
     manager.AddNotification(Notification(notifications_form::TfrGenericMalware), testbed::Signal::None);
-  std::vector<double> samples;
   IUIAlertsManagerCallBack* callBack = manager.CallBack();
   for (int i = 0; i < kSignals; ++i) {
     // As detections arrive: one more each time, so the toast never fades meanwhile.
@@ -161,17 +175,61 @@ std::vector<double> CostPerAlertsChanged(testbed::AlertsManager& manager, int co
       const double start = NowMs();
       DispatchMessageW(&message);
       if (!check) continue;
-      samples.push_back(NowMs() - start);
+      out.handled.push_back(NowMs() - start);
       if (const AlertFrame* frame = RunningHost()->CurrentFrame()) {
         UpdateWindow(reinterpret_cast<HWND>(frame->Handle()));
-        withPaint->push_back(NowMs() - start);
+        out.withPaint.push_back(NowMs() - start);
       }
-      floorPaints->push_back(floor.Repaint());
+      out.floorPaint.push_back(floor.Repaint());
+      out.floorCounter.push_back(floor.RepaintCounter());
     }
   }
   const AlertFrame* frame = RunningHost()->CurrentFrame();
   std::printf("     the paging frame counts %u notifications\n", frame != nullptr ? frame->Count() : 0);
-  return samples;
+}
+
+// Prints one series; returns the counter change with its repaint, and the floor's
+// repaints of the whole toast and of its counter alone, at p50.
+void PrintCounterChanges(const char* what, const CounterChanges& changes) {
+  PrintPercentiles(what, changes.handled);
+  const double ours = PrintPercentiles("  the same with the counter's repaint", changes.withPaint).p50;
+  const double whole = PrintPercentiles("  the floor's paint of the whole toast, beside each", changes.floorPaint).p50;
+  const double counter =
+      PrintPercentiles("  the floor's repaint of its counter alone, invalidated to shown", changes.floorCounter).p50;
+  std::printf("  a counter change with its repaint, p50: %.2fx the floor's whole paint (goal 0.25x);\n"
+              "  the floor's own counter repaint is %.2fx of it\n",
+              ours / whole, counter / whole);
+}
+
+// Each input of the game-mode rules, read as a check reads it, and a whole check.
+void WhereACheckGoes(IUnknown* context) {
+  CZYMUtils utils;
+  utils.Initialize(CZYMUtils::kAlertClient, context);
+  ProductSettings settings(utils);
+  GameModeRules rules(settings);  // its answers hold for one check
+  std::printf("where a check's time goes (game mode %s, %s, %s):\n",
+              rules.IsGameModeEnabled() ? "available" : "not available",
+              rules.IsGameModeActive() ? "active" : "not active",
+              rules.IsFullScreenAppRunning() ? "a full-screen program" : "no full-screen program");
+  const auto time = [](const char* what, const std::function<void()>& read) {
+    std::vector<double> samples;
+    for (int i = 0; i < 500; ++i) {
+      const double start = NowMs();
+      read();
+      samples.push_back(NowMs() - start);
+    }
+    PrintPercentiles(what, samples);
+  };
+  time("  a product-information flag", [&] { settings.ProductFlag(L"IsGameModeEnabled"); });
+  time("  a configuration value", [&] { settings.ConfigFlag(GameModeRules::kGameModeActive); });
+  time("  the shell's notification state", [&] { platform::Get().QueryUserNotificationState(); });
+  time("  the system's version", [&] { platform::Get().GetSystemVersion(); });
+  time("  the modern desktop's companion library", [&] { settings.ModernDesktopInFront(); });
+  time("  the whole check for a notification", [&] { GameModeRules(settings).MayShowInfoAlert(); });
+  time("  the whole check for a single alert", [&] {
+    GameModeRules check(settings);
+    if (check.MayShowAskAlert()) check.FullScreenSuppresses();
+  });
 }
 
 testbed::Product* product = nullptr;
@@ -188,31 +246,49 @@ void CALLBACK RunBenchmarks(HWND, UINT, UINT_PTR timer, DWORD) {
   std::printf("        (with the timer as this system runs it, %.3f ms: %.3f ms)\n", timerLatency,
               timerLatency + 2 * floorPaint);
   gdi_floor::Toast floor;
-  std::vector<double> painted10, painted10000, floor10, floor10000;
-  PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10",
-                   CostPerAlertsChanged(product->Manager(), 10, &painted10, floor, &floor10));
-  const Percentiles counter10 = PrintPercentiles("  the same with the counter's repaint", painted10);
-  const Percentiles floorBeside10 = PrintPercentiles("  the floor's repaint, beside each", floor10);
-  PrintPercentiles("host cost per OnAlertsChanged, paging frame from 10,000",
-                   CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals, &painted10000, floor,
-                                        &floor10000));
-  const Percentiles counter10000 = PrintPercentiles("  the same with the counter's repaint", painted10000);
-  const Percentiles floorBeside10000 = PrintPercentiles("  the floor's repaint, beside each", floor10000);
-  std::printf("  a counter change with its repaint, p50: %.2fx and %.2fx the floor's paint (goal 0.25x)\n",
-              counter10.p50 / floorBeside10.p50, counter10000.p50 / floorBeside10000.p50);
+  CounterChanges from10, from10000;
+  CostPerAlertsChanged(product->Manager(), 10, floor, from10);
+  PrintCounterChanges("host cost per OnAlertsChanged, paging frame from 10", from10);
+  CostPerAlertsChanged(product->Manager(), 10000 - 10 - kSignals, floor, from10000);
+  PrintCounterChanges("host cost per OnAlertsChanged, paging frame from 10,000", from10000);
+  WhereACheckGoes(product->Context());
   KXUA_Finalize();
 }
 
 }  // namespace
 
+// The demo brand's files, as the build puts them beside the demo.
+std::wstring BrandFolder() {
+  wchar_t path[MAX_PATH] = {};
+  const std::wstring program(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+  return program.substr(0, program.find_last_of(L"\\/") + 1) + L"..\\..\\tools\\kxua-demo\\" +
+         demo::Win32Brand::kSourceFolder + L"\\";
+}
+
 int main() {
+  std::unique_ptr<demo::Win32Brand> brand;
+  try {
+    brand = std::make_unique<demo::Win32Brand>(BrandFolder(), L"eng");
+  } catch (const std::exception& error) {
+    std::printf("cannot install the demo brand: %s\n", error.what());
+    return 1;
+  }
   InstallProductLook();
   Frames().Register(ListNotifications, notifications_form::TfrGenericMalware,
                     [](const FrameInput& input) -> std::unique_ptr<AlertFrame> {
                       return std::make_unique<test::PagingFrame>(input);
                     });
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   testbed::Product instance(L"eng");
   product = &instance;
+  // As on the product's machines, where the library's own context is made from
+  // the product's class (the product information makes one).
+  testbed::ContextClassRegistration contextClass(instance.Context());
+  // The free edition, which lacks the modern-desktop feature, so that a check and a
+  // toast are the library's own work; the companion library's share is measured apart.
+  auto* edition = new testbed::ProductInfo(testbed::DemoBrand::kFreeVersionType);
+  instance.Context()->Register(progid::ProductInfo, edition);
+  edition->Release();
   // A paging frame of notifications stays behind the single alerts.
   instance.Manager().AddNotification(Notification(notifications_form::TfrGenericMalware),
                                      testbed::Signal::None);
