@@ -60,6 +60,8 @@ TEST_F(TimerTest, ChangesRestartTheIntervalOnlyWhenTheyShould) {
       {"enable while running", [](ui::Timer& t) { t.SetEnabled(true); }, {10, 20, 30}},
       {"disable then enable", [](ui::Timer& t) { t.SetEnabled(false); t.SetEnabled(true); },
        {15, 25}},
+      {"restart", [](ui::Timer& t) { t.Restart(); }, {15, 25}},
+      {"restart after a stop", [](ui::Timer& t) { t.SetEnabled(false); t.Restart(); }, {}},
       {"new interval", [](ui::Timer& t) { t.SetInterval(20); }, {25}},
       {"same interval", [](ui::Timer& t) { t.SetInterval(10); }, {10, 20, 30}},
       {"interval zero", [](ui::Timer& t) { t.SetInterval(0); }, {}},
