@@ -21,6 +21,9 @@ namespace {
 constexpr std::size_t kActionText = 50;
 constexpr std::uintptr_t kKeyF4 = 0x73;
 constexpr std::uint32_t kMsgSysKeyDown = 0x0104;
+// Posted to itself after a drag: free the frames let go of during it. The
+// application range, so it meets nothing of the contract.
+constexpr std::uint32_t kMsgFreeRetired = 0x8000 + 0x665;
 }  // namespace
 
 std::int32_t TToastMainForm::CallBackPart::OnNewAlert() {
@@ -81,7 +84,9 @@ void TToastMainForm::TimerCloseTimer() {
 }
 
 TToastMainForm::~TToastMainForm() {
-  frame_.reset();  // the frame's window is a child of ours
+  // The frames' windows are children of ours.
+  frame_.reset();
+  retired_.clear();
 }
 
 void TToastMainForm::Close() { SetVisible(false); }
@@ -103,6 +108,9 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
   switch (message.id) {
     case kMsgCheckAlerts:
     case kMsgCheckAlerts2: ProcessAlerts(); return 0;
+    case kMsgFreeRetired:
+      if (!moving_) retired_.clear();
+      return 0;
     // A toast goes when its alert is done, never by Alt+F4 or a close request.
     case platform::msg::Close: return 0;
     case platform::msg::KeyDown:
@@ -119,6 +127,8 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
       moving_ = true;
       const std::intptr_t result = AlertHost::WndProc(message);
       moving_ = false;
+      // The handler that started the drag is still running; its frame goes after.
+      if (!retired_.empty()) PostMessage(kMsgFreeRetired);
       platform::Platform& system = platform::Get();
       const platform::Rect bounds = system.GetBounds(Handle());
       const platform::Rect settled =
@@ -288,10 +298,18 @@ void TToastMainForm::TimerActivateTimer() {
   if (AlphaBlend()) SetAlphaBlendValue(255);
 }
 
+void TToastMainForm::FreeFrame() {
+  if (frame_ && moving_) {
+    frame_->Retire();
+    retired_.push_back(std::move(frame_));
+  }
+  frame_.reset();
+}
+
 void TToastMainForm::CloseCurrentAlert() {
   DiscardAlert->SetEnabled(false);
   expiring_ = nullptr;
-  frame_.reset();
+  FreeFrame();
   if (currentList_ >= ListNotifications && currentList_ <= ListCampaigns)
     manager_->RemoveAlert(currentList_, 0);
   currentList_ = -1;
@@ -305,7 +323,7 @@ void TToastMainForm::DropAlert(std::int32_t list) {
 }
 
 void TToastMainForm::EndRunForMissingAlert() {
-  frame_.reset();
+  FreeFrame();
   currentList_ = -1;
   PostMessage(closeMessage_);
 }
@@ -318,7 +336,8 @@ void TToastMainForm::WaitForMissingAlert() {
 }
 
 void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
-  frame_ = std::move(frame);  // frees the frame it replaces; that alert stays pending
+  FreeFrame();  // the alert of the frame it replaces stays pending
+  frame_ = std::move(frame);
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);

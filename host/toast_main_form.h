@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "frames/common/alert_frame.h"
 #include "host/game_mode.h"
@@ -90,6 +91,11 @@ class TToastMainForm final : public AlertHost {
   void RunPreparedAction(IUINotification* notification);
   void CloseCurrentAlert();
   void ShowAlertFrame(std::unique_ptr<AlertFrame> frame);
+  // Frees the frame that was shown. While the user drags the window the system's
+  // move loop runs inside that frame's own mouse handler (or its page's event), and
+  // the loop serves messages that may replace or close it: such a frame is retired
+  // and freed once the handler has returned.
+  void FreeFrame();
   void ShowIfHidden();
   // Puts the window, `size` large, where toasts appear.
   void Place(platform::Size size);
@@ -126,6 +132,7 @@ class TToastMainForm final : public AlertHost {
   ProductSettings settings_;
   CallBackPart callBack_{*this};
   std::unique_ptr<AlertFrame> frame_;
+  std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of during a drag
   std::int32_t currentList_ = -1;
   std::uint32_t closeMessage_ = 0;
   bool finalized_ = false;

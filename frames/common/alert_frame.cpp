@@ -251,6 +251,12 @@ void AlertFrame::RequestClose() const {
   if (host_ != nullptr) host_->RequestClose();
 }
 
+void AlertFrame::Retire() {
+  if (timerClose_ != nullptr) timerClose_->SetEnabled(false);
+  host_ = nullptr;
+  if (HandleAllocated()) platform::Get().Hide(Handle());
+}
+
 void AlertFrame::Answer(std::int32_t response) {
   if (answered_) return;
   answered_ = true;

@@ -83,6 +83,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
 
   // Asks the host window to finish the alert.
   void RequestClose() const;
+  // For a frame the host lets go of while the frame's own handler still runs (the
+  // user drags it): hides it and cuts it off from the host, which frees it later.
+  void Retire();
   // Gives the product the user's answer on the shown notification and asks to
   // close. Only the first answer counts: a second click while the close request is
   // on its way changes nothing.

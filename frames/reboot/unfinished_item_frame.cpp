@@ -37,7 +37,7 @@ UnfinishedItemFrame::~UnfinishedItemFrame() {
   // The host shows other alerts after this one, in their own colour.
   if (hostEdge_ == nullptr || !hostEdgeBefore_) return;
   hostEdge_->SetColorUp(*hostEdgeBefore_);
-  Host()->Invalidate();
+  edgeHost_->Invalidate();
 }
 
 void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
@@ -65,7 +65,8 @@ void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
 void UnfinishedItemFrame::ColorHostEdge() {
   const std::optional<platform::Color> warning = LoadedAlertColor(kAlertTitleWarningBackColor);
   if (Host() == nullptr || !warning) return;
-  hostEdge_ = Host()->Find<ui::KXUAColors>(L"ColorFondo");
+  edgeHost_ = Host();
+  hostEdge_ = edgeHost_->Find<ui::KXUAColors>(L"ColorFondo");
   if (hostEdge_ == nullptr) return;
   hostEdgeBefore_ = hostEdge_->ColorOf(ui::ButtonFace::Up);
   hostEdge_->SetColorUp(*warning);

@@ -39,7 +39,10 @@ class UnfinishedItemFrame : public AlertFrame {
   const wchar_t* button_ = L"";
   // What the main text shows collapsed and expanded.
   std::wstring mainHtml_, secondaryHtml_;
-  ui::KXUAColors* hostEdge_ = nullptr;  // the host's ColorFondo; not owned
+  // The host window that this frame coloured, and its ColorFondo; not owned. Kept
+  // apart from Host(): a frame the host lets go of early no longer has one.
+  AlertHost* edgeHost_ = nullptr;
+  ui::KXUAColors* hostEdge_ = nullptr;
   std::optional<platform::Color> hostEdgeBefore_;
 };
 

@@ -109,7 +109,8 @@ class SimPlatform final : public platform::Platform {
   // The screen's pixels per inch, as the system would report them to the process.
   void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
   // Positions the user drags the window through in the next system move loop (a
-  // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window.
+  // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window
+  // after the loop has served what was posted to the thread.
   void ScriptDrag(std::vector<std::pair<int, int>> positions) { drag_ = std::move(positions); }
 
   const SimWindow* FindWindow(WindowHandle window) const;

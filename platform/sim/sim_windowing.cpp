@@ -87,8 +87,10 @@ std::intptr_t SimPlatform::DefaultHandling(const Message& message) {
   if (message.id == platform::msg::SysCommand &&
       (message.wParam & 0xFFF0) == platform::syscommand::Move) {
     // The system's move loop: the window is proposed each position the user drags
-    // it through, and the handler that sent the command is still on the stack.
+    // it through, and the handler that sent the command is still on the stack. The
+    // loop serves what the thread was posted meanwhile.
     for (const auto& [x, y] : std::exchange(drag_, {})) {
+      RunFor(0);
       const Rect bounds = GetBounds(message.window);
       SetBounds(message.window, {x, y, x + bounds.Width(), y + bounds.Height()});
     }

@@ -276,6 +276,34 @@ TEST_F(CampaignRunTest, BottomRightAgainstTheTaskbarOnAnySideOrCentred) {
   }
 }
 
+TEST_F(CampaignRunTest, ASingleAlertDuringADragReplacesTheCampaignOnceThePagesEventIsOver) {
+  // The system's move loop runs inside the page's mouse event, and serves the
+  // product's signal there: the campaign must outlive that event, never freed
+  // inside the browser's own call.
+  ScopedFrame single{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
+  manager.Add(ListCampaigns, Campaign());
+  sim->At(20, [&] {
+    const AlertFrame* campaign = Host().CurrentFrame();
+    ASSERT_NE(nullptr, campaign);
+    const platform::WindowHandle window = campaign->Handle();
+    manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative), Signal::AlertsChanged);
+    sim->ScriptDrag({{300, 300}});
+    sim->LastWebBrowser()->events.PageMouseDown();
+    EXPECT_EQ(1, TestFrame::log.created) << "the single alert came during the drag";
+    EXPECT_NE(campaign, Host().CurrentFrame());
+    ASSERT_NE(nullptr, sim->FindWindow(window)) << "freed inside the page's event";
+    EXPECT_FALSE(sim->FindWindow(window)->visible);
+    sim->RunFor(0);
+    EXPECT_EQ(nullptr, sim->FindWindow(window)) << "freed once the event is over";
+    Host().CurrentFrame()->RequestClose();
+  });
+  sim->At(40, [] { KXUA_Finalize(); });
+  EXPECT_EQ(0, Run());
+  // Replaced, not answered: the campaign is still pending.
+  ASSERT_EQ(1u, manager.Removals().size());
+  EXPECT_EQ(ListAlerts, manager.Removals()[0].list);
+}
+
 TEST_F(CampaignRunTest, ACampaignWithoutContentIsDroppedUnshown) {
   manager.Add(ListCampaigns, Campaign(L"C:\\nowhere\\offer.html"));
   EXPECT_EQ(0, Run());

@@ -338,23 +338,31 @@ class RebootFramesRunTest : public RunTest {
 };
 
 TEST_F(RebootFramesRunTest, TheHostsEdgeIsInTheWarningColourOnlyWhileTheAlertShows) {
-  manager.Add(ListAlerts, Alert(alerts_form::TfrFollowSteps));
-  manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   const auto edge = [] { return Host().Find<ui::KXUAColors>(L"ColorFondo")->ColorOf(ui::ButtonFace::Up); };
-  bool checked = false;
-  sim->At(20, [&] {
-    ASSERT_EQ(L"TfrFollowSteps", Host().CurrentFrame()->ClassName());
-    EXPECT_EQ(AlertColor(kAlertTitleWarningBackColor), edge());
-    Host().CurrentFrame()->RequestClose();
-  });
-  sim->At(200, [&] {
-    ASSERT_EQ(L"TfrGenericInformative", Host().CurrentFrame()->ClassName());
-    EXPECT_EQ(AlertColor(kAlertTitleBackColor), edge());
-    checked = true;
-    KXUA_Finalize();
-  });
-  EXPECT_EQ(0, Run());
-  EXPECT_TRUE(checked);
+  // Closed while the user drags the toast, the frame goes only after the drag.
+  for (const bool duringDrag : {false, true}) {
+    SCOPED_TRACE(duringDrag ? "closed during a drag" : "closed");
+    manager.Add(ListAlerts, Alert(alerts_form::TfrFollowSteps));
+    manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
+    bool checked = false;
+    sim->At(20, [&] {
+      ASSERT_EQ(L"TfrFollowSteps", Host().CurrentFrame()->ClassName());
+      EXPECT_EQ(AlertColor(kAlertTitleWarningBackColor), edge());
+      Host().CurrentFrame()->RequestClose();
+      if (!duringDrag) return;
+      sim->ScriptDrag({{300, 300}});
+      sim->SendMessage(Host().Handle(), platform::msg::SysCommand, platform::syscommand::DragMove, 0);
+    });
+    sim->At(200, [&] {
+      ASSERT_EQ(L"TfrGenericInformative", Host().CurrentFrame()->ClassName());
+      EXPECT_EQ(AlertColor(kAlertTitleBackColor), edge());
+      checked = true;
+      manager.RemoveAlert(ListAlerts, 0);  // the next case starts afresh
+      KXUA_Finalize();
+    });
+    EXPECT_EQ(0, Run());
+    EXPECT_TRUE(checked);
+  }
   EXPECT_NE(AlertColor(kAlertTitleWarningBackColor), AlertColor(kAlertTitleBackColor));
 }
 
