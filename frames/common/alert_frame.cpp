@@ -358,8 +358,9 @@ void AlertFrame::Drag() {
 
   const std::shared_ptr<bool> alive = alive_;
   if (host_ != nullptr) host_->BeginUserMove();
-  // The move loop dispatches messages: the host may have freed the frame meanwhile.
-  if (!*alive) return;
+  // The move loop dispatches messages: the host may have let go of the frame
+  // meanwhile, and frees it once this handler has returned.
+  if (!*alive || host_ == nullptr) return;
 
   if (timerClose_ != nullptr) {
     SetRemaining(viewingTime_);
