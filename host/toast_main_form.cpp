@@ -388,6 +388,14 @@ void TToastMainForm::PlaceFrame(FramePlace place, platform::Size frameSize, cons
   SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
+platform::Size TToastMainForm::LargestFrame(const ui::Scale& scale) const {
+  platform::Platform& system = platform::Get();
+  const platform::Rect area = WorkArea(system.ScreenSize(), system.TaskbarRect());
+  // The window in the work area with the margin on every side, less its edge.
+  const int border = 2 * (scale.Px(kToastMarginPx) + scale.Px(kFrameEdgePx));
+  return {std::max(area.Width() - border, 0), std::max(area.Height() - border, 0)};
+}
+
 void TToastMainForm::GuardPosition(platform::WindowPos& pos) {
   platform::Platform& system = platform::Get();
   const bool campaign = frame_ && frame_->FrameKind() == AlertFrame::Kind::Campaign;

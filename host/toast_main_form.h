@@ -79,6 +79,7 @@ class TToastMainForm final : public AlertHost {
   }
   // A campaign places itself, before the window takes its size.
   void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) override;
+  platform::Size LargestFrame(const ui::Scale& scale) const override;
   // The window is always its frame's height plus the edge.
   void CanResize(int& width, int& height) override;
   void BoundsChanged(bool moved, bool resized) override;

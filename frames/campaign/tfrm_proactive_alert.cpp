@@ -1,5 +1,6 @@
 #include "frames/campaign/tfrm_proactive_alert.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <limits>
 
@@ -67,10 +68,17 @@ void TfrmProactiveAlert::Fill(IUINotification& notification) {
   if (path.empty() || !platform::Get().PathExists(path)) return;
   address_ = CampaignAddress(path);
 
-  // A size the product got wrong (none or negative) keeps the designed one.
-  if (width > 0 && height > 0) panel->SetBounds(panel->Left(), panel->Top(), width, height);
-  SetBounds(Left(), Top(), panel->Width(),
-            panel->Top() + panel->Height() + Find<ui::Control>(L"PanelFooter")->Height());
+  // A size the product got wrong (none or negative) keeps the designed one; a page
+  // larger than the screen takes what the screen has, so that the whole toast, its
+  // close button included, can be seen (the page scrolls).
+  const int footer = Find<ui::Control>(L"PanelFooter")->Height();
+  if (width > 0 && height > 0) {
+    const platform::Size largest =
+        Host() != nullptr ? Host()->LargestFrame(scale) : platform::Size{width, height};
+    panel->SetBounds(panel->Left(), panel->Top(), std::min(width, largest.width),
+                     std::min(height, std::max(largest.height - panel->Top() - footer, 0)));
+  }
+  SetBounds(Left(), Top(), panel->Width(), panel->Top() + panel->Height() + footer);
 
   web_->Navigate(address_);
   web_->OnPageMouseDown = [this] { Drag(); };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "ui/form.h"
@@ -27,13 +28,19 @@ class AlertHost : public ui::Form {
   // Makes the window as high as a frame of `frameHeight`; the host adds its edge.
   void FitHeight(int frameHeight);
   // Lets the user move the window with the mouse held down; returns when the
-  // system's move loop ends. Messages are dispatched meanwhile: the caller may be
-  // gone when this returns.
+  // system's move loop ends. Messages are dispatched meanwhile: the host may have
+  // let go of the caller's frame when this returns, and frees it once the caller's
+  // handler has returned.
   void BeginUserMove();
   // Moves the window, sized for a frame of `frameSize` with the host's edge, to
   // `place` in the work area, its edge and margin at the frame's `scale`. A host
   // that places its frames itself ignores it.
   virtual void PlaceFrame(FramePlace place, platform::Size frameSize, const ui::Scale& scale) {}
+  // The largest frame that PlaceFrame shows whole, at the frame's `scale`; no
+  // limit for a host that places its frames itself.
+  virtual platform::Size LargestFrame(const ui::Scale& scale) const {
+    return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  }
   // Tells assistive technology that the window shows a new or changed alert; nothing
   // while the window is hidden.
   void Announce();

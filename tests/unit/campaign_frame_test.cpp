@@ -276,6 +276,27 @@ TEST_F(CampaignRunTest, BottomRightAgainstTheTaskbarOnAnySideOrCentred) {
   }
 }
 
+TEST_F(CampaignRunTest, APageLargerThanTheScreenTakesWhatTheScreenHas) {
+  // 1920 x 1040 of work area: the window keeps the 5-pixel margin on every side,
+  // so the close button can be reached; the page scrolls.
+  for (const std::int32_t position : {1, 2}) {
+    auto notification = Campaign();
+    notification->SetNumber(key::ToastSizeWidth, 5000);
+    notification->SetNumber(key::ToastSizeHigh, 3000);
+    notification->SetNumber(key::ToastPosition, position);
+    manager.Add(ListCampaigns, notification);
+    sim->At(20, [&] {
+      EXPECT_EQ((platform::Rect{5, 5, 1915, 1035}), sim->FindWindow(Host().Handle())->bounds) << position;
+      const platform::Rect page = sim->LastWebBrowser()->bounds;
+      EXPECT_EQ(1908, page.Width()) << position;
+      EXPECT_EQ(976, page.Height()) << position;
+      manager.RemoveAlert(ListCampaigns, 0);  // the next case starts afresh
+      KXUA_Finalize();
+    });
+    EXPECT_EQ(0, Run());
+  }
+}
+
 TEST_F(CampaignRunTest, ASingleAlertDuringADragReplacesTheCampaignOnceThePagesEventIsOver) {
   // The system's move loop runs inside the page's mouse event, and serves the
   // product's signal there: the campaign must outlive that event, never freed
