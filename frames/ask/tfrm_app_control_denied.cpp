@@ -16,25 +16,21 @@ TfrmAppControlDenied::TfrmAppControlDenied(const FrameInput& input) : AlertFrame
   // Fits once the panels have settled, as the body grows with its texts.
   handlers["PanelsResize"] = [this](const ui::Event&) { PostFit(); };
   LoadFrame(FrameLayouts(), handlers);
-  designedTitle_ = ControlText(Find<ui::Control>(L"lbTopText"));
-  designedBody_ = ControlText(Find<ui::Control>(L"lbPath"));
-  designedMore_ = ControlText(Find<ui::Control>(L"LabelText2"));
 }
 
 void TfrmAppControlDenied::Fill(IUINotification& notification) {
+  // Without a translator the title and the link keep what they show, and the body,
+  // whose template is translated from nothing, is empty.
   FrameTexts& texts = Texts();
-  const wchar_t* title = Count() > 1 ? key::TitleTextPlural : key::TitleText;
-  Find<ui::Control>(L"lbTopText")
-      ->SetCaption(texts.TranslateOrDesigned(ReadText(&notification, title, kText), designedTitle_));
-  auto* body = Find<ui::Control>(L"lbPath");
-  const std::wstring pattern =
-      texts.TranslateOrDesigned(ReadText(&notification, key::MainText, kText), designedBody_);
+  ShowText(notification, Count() > 1 ? key::TitleTextPlural : key::TitleText, L"lbTopText");
+  const std::wstring pattern = texts.TranslateOr(ReadText(&notification, key::MainText, kText), L"");
   // The counter format is a text id here; without its translation the counter
   // shows the plain position and count.
-  SetCounterFormat(texts.Translate(ReadText(&notification, key::ElementsCounter, kText)).value_or(L""));
-  SetControlText(Find<ui::Control>(L"LabelText2"),
-                 texts.TranslateOrDesigned(ReadText(&notification, key::Text2, kText), designedMore_));
+  if (auto counter = texts.Translate(ReadText(&notification, key::ElementsCounter, kText)))
+    SetCounterFormat(*counter);
+  ShowText(notification, key::Text2, L"LabelText2");
 
+  auto* body = Find<ui::Control>(L"lbPath");
   const std::wstring name =
       FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
                      body->Font(), body->Width());

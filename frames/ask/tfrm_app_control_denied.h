@@ -17,10 +17,6 @@ class TfrmAppControlDenied final : public AlertFrame {
   void Fill(IUINotification& notification) override;
   // The host takes the header and the body's heights, and the frame the host's.
   void FitPosted() override;
-
- private:
-  // The layout's texts, kept for the notifications that page in after the first.
-  std::wstring designedTitle_, designedBody_, designedMore_;
 };
 
 }  // namespace kxua

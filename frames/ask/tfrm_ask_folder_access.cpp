@@ -24,15 +24,16 @@ TfrmAskFolderAccess::TfrmAskFolderAccess(const FrameInput& input)
 }
 
 void TfrmAskFolderAccess::Fill(IUINotification& notification) {
-  // The notification names every text; the program and the folder fill them in.
-  const auto text = [&](const wchar_t* id, const wchar_t* control) {
-    return TranslationOrDesigned(ReadText(&notification, id, kLongText), control);
-  };
-  const std::wstring title = text(key::TitleText, L"LabelTitle");
-  const std::wstring body = text(key::Text1, L"LabelTextApp");
-  const std::wstring target = text(key::Text2, L"LabelTargetPath");
-  Find<ui::Control>(L"KXZEBtnAllow")->SetCaption(text(key::Option1, L"KXZEBtnAllow"));
-  Find<ui::Control>(L"KXZEBtnDeny")->SetCaption(text(key::Option2, L"KXZEBtnDeny"));
+  // The notification names every text, each translated from nothing: without a
+  // translator the texts are empty and the buttons keep their words. The program
+  // and the folder fill the texts in.
+  FrameTexts& texts = Texts();
+  const auto text = [&](const wchar_t* id) { return texts.TranslateOr(ReadText(&notification, id, kLongText), L""); };
+  const std::wstring title = text(key::TitleText);
+  const std::wstring body = text(key::Text1);
+  const std::wstring target = text(key::Text2);
+  texts.Show(Find<ui::Control>(L"KXZEBtnAllow"), ReadText(&notification, key::Option1, kLongText));
+  texts.Show(Find<ui::Control>(L"KXZEBtnDeny"), ReadText(&notification, key::Option2, kLongText));
 
   targetFolder_ = ToWin32Path(ReadText(&notification, key::TargetPath, kLongText));
   SetControlText(Find<ui::Control>(L"LabelTargetPath"),

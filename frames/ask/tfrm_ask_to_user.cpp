@@ -37,8 +37,8 @@ void TfrmAskToUser::Fill(IUINotification& notification) {
 
   // The title names the kind of malware: "%s" takes its translated name.
   const std::wstring typeId = FillTemplate(kMalwareTypeId, {ReadNumber(&notification, key::MWType, 0)});
-  const std::wstring title =
-      TranslationOrDesigned(ReadText(&notification, key::TitleText, kLongText), L"htmlProcessString");
+  // Both translated from nothing: without a translator the title is empty.
+  const std::wstring title = texts.TranslateOr(ReadText(&notification, key::TitleText, kLongText), L"");
   SetControlText(Find<ui::Control>(L"htmlProcessString"),
                  FillTemplate(title, {texts.TranslateOr(typeId, L"")}));
   ShowLocation(notification, L"lbUbicacion");

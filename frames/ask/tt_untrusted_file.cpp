@@ -39,7 +39,9 @@ TTUntrustedFile::TTUntrustedFile(const FrameInput& input)
 }
 
 void TTUntrustedFile::Fill(IUINotification& notification) {
-  // The notification names every caption and the question; the file fills the values.
+  // The notification names every caption, the question and the answers, each
+  // translated from nothing: without a translator they are empty. The file fills
+  // the values.
   const std::pair<const wchar_t*, const wchar_t*> texts[] = {
       {key::TitleText, L"htmlProcessString"},
       {key::Text1, L"Text1"},
@@ -51,8 +53,7 @@ void TTUntrustedFile::Fill(IUINotification& notification) {
       {key::Option2, L"BtnDeny"},
   };
   for (const auto& [id, control] : texts)
-    SetControlText(Find<ui::Control>(control),
-                   TranslationOrDesigned(ReadText(&notification, id, kLongText), control));
+    SetControlText(Find<ui::Control>(control), Texts().TranslateOr(ReadText(&notification, id, kLongText), L""));
 
   const auto show = [this](const wchar_t* control, const std::wstring& text, const std::wstring& hint) {
     auto* value = Find<ui::Control>(control);

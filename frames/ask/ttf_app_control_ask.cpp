@@ -26,22 +26,23 @@ TTfAppControlAsk::TTfAppControlAsk(const FrameInput& input)
 }
 
 void TTfAppControlAsk::Fill(IUINotification& notification) {
-  // The notification names every text; the program's file name fills the body.
-  const std::pair<const wchar_t*, const wchar_t*> texts[] = {{key::TitleText, L"LabelTitle"},
-                                                             {key::Text2, L"LabelText2"},
-                                                             {key::Option1, L"KXZEBtnAllow"},
-                                                             {key::Option2, L"KXZEBtnDeny"}};
-  for (const auto& [id, control] : texts)
-    SetControlText(Find<ui::Control>(control),
-                   TranslationOrDesigned(ReadText(&notification, id, kLongText), control));
+  // The notification names every text, each translated from nothing: without a
+  // translator the title, the link and the body are empty, and the buttons keep
+  // their words. The program's file name fills the body.
+  FrameTexts& texts = Texts();
+  const auto translated = [&](const wchar_t* id) {
+    return texts.TranslateOr(ReadText(&notification, id, kLongText), L"");
+  };
+  SetControlText(Find<ui::Control>(L"LabelTitle"), translated(key::TitleText));
+  SetControlText(Find<ui::Control>(L"LabelText2"), translated(key::Text2));
+  texts.Show(Find<ui::Control>(L"KXZEBtnAllow"), ReadText(&notification, key::Option1, kLongText));
+  texts.Show(Find<ui::Control>(L"KXZEBtnDeny"), ReadText(&notification, key::Option2, kLongText));
 
   auto* body = Find<ui::Control>(L"LabelTextApp");
-  const std::wstring pattern =
-      TranslationOrDesigned(ReadText(&notification, key::Text1, kLongText), L"LabelTextApp");
   const std::wstring name =
       FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText))).fileName,
                      body->Font(), body->Width());
-  SetControlText(body, FillPositional(pattern, {EscapeMarkup(name)}));
+  SetControlText(body, FillPositional(translated(key::Text1), {EscapeMarkup(name)}));
 }
 
 }  // namespace kxua

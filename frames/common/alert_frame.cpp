@@ -180,7 +180,7 @@ std::wstring AlertFrame::Trimmed(const std::wstring& text) {
 void AlertFrame::NameGlyphControls() {
   for (const GlyphName& glyph : kGlyphNames)
     if (auto* control = Find<ui::Control>(glyph.control))
-      control->SetAccessibleName(texts_.TranslateOrDesigned(glyph.id, glyph.text));
+      control->SetAccessibleName(texts_.NonEmptyTranslation(glyph.id, glyph.text));
 }
 
 const ui::Control* AlertFrame::TitleControl() const {
@@ -412,7 +412,8 @@ void AlertFrame::RunNotificationAction(const wchar_t* key) {
 void AlertFrame::SetUpDetails(ui::Control* block, ui::Control* lines) {
   detailsBlock_ = block;
   detailsLines_ = lines;
-  detailsCollapsedText_ = texts_.Translate(kDetailsCollapsedId).value_or(kDetailsCollapsedId);
+  // Without a translator the link keeps its designed caption while collapsed.
+  detailsCollapsedText_ = texts_.Translate(kDetailsCollapsedId).value_or(ControlText(detailsLink_));
   detailsExpandedText_ = texts_.Translate(kDetailsExpandedId).value_or(kDetailsExpandedId);
   SetDetailsExpanded(false);
 }

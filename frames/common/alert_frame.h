@@ -209,7 +209,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // kxzeButtonDetails, `lines` the detail lines. Collapsed, the block moves to the
   // top and the lines hide; expanded, the lines show and the block goes below the
   // lowest visible line. The captions are the translations of "Detalles" and
-  // "Ocultar" (the ids themselves without a translator).
+  // "Ocultar"; without a translator the link keeps its designed caption, and
+  // reads "Ocultar" expanded.
   void SetUpDetails(ui::Control* block, ui::Control* lines);
   void SetDetailsExpanded(bool expanded);
   bool DetailsExpanded() const { return detailsExpanded_; }

@@ -31,13 +31,9 @@ std::wstring FrameTexts::TranslateOr(const std::wstring& id, const std::wstring&
   return FAILED(answer.result) ? preset : std::move(answer.text);
 }
 
-std::wstring FrameTexts::TranslateOrDesigned(const std::wstring& id, const ui::Control* control) {
-  return TranslateOrDesigned(id, ControlText(control));
-}
-
-std::wstring FrameTexts::TranslateOrDesigned(const std::wstring& id, const std::wstring& designed) {
+std::wstring FrameTexts::NonEmptyTranslation(const std::wstring& id, const std::wstring& fallback) {
   std::wstring text = Translate(id).value_or(std::wstring());
-  return text.empty() ? designed : text;
+  return text.empty() ? fallback : text;
 }
 
 void FrameTexts::Show(ui::Control* control, const std::wstring& id) {

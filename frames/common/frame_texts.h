@@ -19,23 +19,26 @@ class FrameTexts {
   // `context` may be null; the translator is looked up on first use.
   explicit FrameTexts(IZYMApplicationContext* context) : context_(context) {}
 
-  // Nothing when "UA.TranslatorManager" or its dictionary cannot be had; otherwise
-  // whatever the dictionary answers for `id`, its result code not consulted (a
-  // failed translation gives what the dictionary left, usually nothing).
+  // What the frames' documented wordings ask for, each in one place:
+  //  - Translate: nothing when "UA.TranslatorManager" or its dictionary cannot be
+  //    had; otherwise whatever the dictionary answers for `id`, its result code not
+  //    consulted (a failed translation gives what the dictionary left, usually
+  //    nothing). `Translate(id).value_or(layoutText)` keeps a layout's text
+  //    without a translator.
+  //  - TranslateOr: the dictionary's text for `id` when it has one; `preset` when
+  //    it has none or there is no translator, as the product's translator leaves a
+  //    text it cannot replace. A frame whose words start from nothing passes an
+  //    empty preset: without a translator they stay empty.
+  //  - Show: a control's text from the translator; without one the control keeps
+  //    what it shows.
   std::optional<std::wstring> Translate(const std::wstring& id);
-  // The dictionary's text for `id` when it has one; `preset` when it has none or
-  // there is no translator, as the product's translator leaves a text it cannot
-  // replace.
   std::wstring TranslateOr(const std::wstring& id, const std::wstring& preset);
-  // The translation of `id`, or `control`'s designed text when there is no
-  // translator or it gives nothing: a frame never loses a title, a question or a
-  // button's word to a missing translation.
-  std::wstring TranslateOrDesigned(const std::wstring& id, const ui::Control* control);
-  // The same with the designed text given, for frames that fill more than once.
-  std::wstring TranslateOrDesigned(const std::wstring& id, const std::wstring& designed);
+  // A name for assistive technology, never empty: the translation of `id` when it
+  // has text, `fallback` otherwise.
+  std::wstring NonEmptyTranslation(const std::wstring& id, const std::wstring& fallback);
 
   // Shows the translation of `id` in `control` (a label's caption, or an HTML
-  // label's markup); without a translator the control keeps its layout text.
+  // label's markup).
   void Show(ui::Control* control, const std::wstring& id);
 
  private:

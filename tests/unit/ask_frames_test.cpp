@@ -372,10 +372,10 @@ TEST_F(AskTest, AskToUserNamesTheMalwareTypeInItsTitleAndShowsWhereAndHowRisky) 
   EXPECT_EQ(RecordedValue::Text(L"c:\\users\\ann\\documents\\report.docx"), Requests()[0].argument);
 }
 
-TEST_F(AskTest, AskToUserWithoutTranslatorKeepsItsDesignedTexts) {
+TEST_F(AskTest, AskToUserWithoutTranslatorHasNoTitleAndItsDefaultWords) {
   BareContext bare;
   MakeAlert(alerts_form::TfrmAskToUser, DataAccess(), bare.Get());
-  EXPECT_EQ(L"<P align=\"center\">¡Acceso no autorizado a tus datos!</P>", Html(L"htmlProcessString"));
+  EXPECT_EQ(L"", Html(L"htmlProcessString")) << "the title is translated from nothing";
   EXPECT_EQ(L"Neutralizar", Caption(L"KXZEBtnAllow"));
   EXPECT_EQ(L"Excluir", Caption(L"KXZEBtnDeny"));
   EXPECT_EQ(L"Ubicación:", Caption(L"LabelLocation"));
@@ -475,21 +475,28 @@ TEST_F(AskTest, FolderAccessWithAPathWithoutBackslashShowsItWhole) {
   EXPECT_EQ(L"<a href=\"#\">sync.exe</a> wants to open:", Html(L"LabelTextApp"));
 }
 
-TEST_F(AskTest, FolderAccessNeverLosesItsWordsToAMissingTranslation) {
-  // Without a translator, and with one that has none of the notification's ids,
-  // the designed texts stay and still name the program and the folder.
+TEST_F(AskTest, FolderAccessTextsComeFromTheTranslatorOnly) {
+  // Every text is translated from nothing: without a translator, or with one that
+  // has none of the notification's ids, the texts are empty. The buttons are set
+  // only by a translator, which then gives them what it has.
   BareContext bare;
   auto unknown = FolderAccess();
   for (const wchar_t* id : {key::TitleText, key::Text1, key::Text2, key::Option1, key::Option2})
     unknown->SetText(id, L"IDS_UNKNOWN");
-  for (IZYMApplicationContext* context :
-       {bare.Get(), static_cast<IZYMApplicationContext*>(product.Context())}) {
-    MakeAlert(alerts_form::TfrmAskFolderAccess, context == bare.Get() ? FolderAccess() : unknown, context);
-    EXPECT_EQ(L"<P align=\"center\">¡Intento de acceso a tus datos!</P>", Html(L"LabelTitle"));
-    EXPECT_EQ(L"<a href=\"#\">sync.exe</a> quiere acceder a:", Html(L"LabelTextApp"));
-    EXPECT_EQ(L"C:\\Users\\Ann\\Documents", Html(L"LabelTargetPath"));
-    EXPECT_EQ(L"Permitir", Caption(L"KXZEBtnAllow"));
-    EXPECT_EQ(L"Bloquear", Caption(L"KXZEBtnDeny"));
+  const struct {
+    IZYMApplicationContext* context;
+    std::shared_ptr<testbed::Notification> notice;
+    const wchar_t* allow;
+    const wchar_t* block;
+  } cases[] = {{bare.Get(), FolderAccess(), L"Permitir", L"Bloquear"},
+               {product.Context(), unknown, L"", L""}};
+  for (const auto& c : cases) {
+    MakeAlert(alerts_form::TfrmAskFolderAccess, c.notice, c.context);
+    EXPECT_EQ(L"", Html(L"LabelTitle"));
+    EXPECT_EQ(L"", Html(L"LabelTextApp"));
+    EXPECT_EQ(L"", Html(L"LabelTargetPath"));
+    EXPECT_EQ(c.allow, Caption(L"KXZEBtnAllow"));
+    EXPECT_EQ(c.block, Caption(L"KXZEBtnDeny"));
   }
 }
 
@@ -551,15 +558,16 @@ TEST_F(AskTest, UntrustedFileShowsTheIconTheNotificationNames) {
   EXPECT_EQ(3148, Picture(L"MainIcon"));
 }
 
-TEST_F(AskTest, UntrustedFileKeepsItsDesignedWordsWithoutTranslator) {
-  // Empty buttons would leave the user guessing which answer is which.
+TEST_F(AskTest, UntrustedFileWithoutTranslatorHasOnlyTheFilesValues) {
+  // Every word is translated from nothing, the buttons' too.
   BareContext bare;
   MakeAlert(alerts_form::TTUntrustedFile, UntrustedFile(), bare.Get());
-  EXPECT_EQ(L"Archivo no confiable bloqueado", Html(L"htmlProcessString"));
-  EXPECT_EQ(L"Nombre del programa:", Caption(L"Text2"));
-  EXPECT_EQ(L"Sí", Caption(L"BtnAllow"));
-  EXPECT_EQ(L"No", Caption(L"BtnDeny"));
+  EXPECT_EQ(L"", Html(L"htmlProcessString"));
+  EXPECT_EQ(L"", Html(L"Text1"));
+  for (const wchar_t* caption : {L"Text2", L"Text3", L"Text4", L"Text5", L"BtnAllow", L"BtnDeny"})
+    EXPECT_EQ(L"", Caption(caption)) << caption;
   EXPECT_EQ(L"tool.exe", Caption(L"Text2Value"));
+  EXPECT_EQ(L"Example <Tools> Ltd", Caption(L"Text4Value"));
 }
 
 TEST_F(AskTest, UntrustedFileInformationPictureRaisesTheFilesPropertiesAndClosesTheLastOnes) {
@@ -672,12 +680,12 @@ TEST_F(AskTest, AppControlAskHostFollowsTheFramesHeight) {
   EXPECT_EQ(frame->Height() - 22, Get(L"Panel6").Top());
 }
 
-TEST_F(AskTest, AppControlAskWithoutTranslatorKeepsItsDesignedTexts) {
+TEST_F(AskTest, AppControlAskWithoutTranslatorHasEmptyTextsAndItsDesignedButtons) {
   BareContext bare;
   MakeAlert(alerts_form::TTfAppControlAsk, UnknownProgram(), bare.Get());
-  EXPECT_EQ(L"Ejecución de aplicación desconocida", Html(L"LabelTitle"));
-  EXPECT_EQ(L"<a href=\"#\"><b>tool.exe</b></a> es una aplicación desconocida e intenta ejecutarse.",
-            Html(L"LabelTextApp"));
+  EXPECT_EQ(L"", Html(L"LabelTitle"));
+  EXPECT_EQ(L"", Html(L"LabelTextApp"));
+  EXPECT_EQ(L"", Html(L"LabelText2"));
   EXPECT_EQ(L"Permitir", Caption(L"KXZEBtnAllow"));
   EXPECT_EQ(L"Denegar", Caption(L"KXZEBtnDeny"));
 }
@@ -734,7 +742,7 @@ TEST_F(AskTest, AppControlDeniedPagesWithItsTranslatedCounterAndOpensTheShownPro
   EXPECT_EQ(1, host.closeRequests);
 }
 
-TEST_F(AskTest, AppControlDeniedWithoutTranslatorKeepsItsDesignedTextsOnEveryPage) {
+TEST_F(AskTest, AppControlDeniedWithoutTranslatorKeepsItsTitleAndLinkAndHasNoBodyOnEveryPage) {
   BareContext bare;
   Make(ListNotifications, notifications_form::TfrmAppControlDenied, Blocked(L"\\??\\D:\\Tools\\first.exe"),
        bare.Get());
@@ -743,7 +751,8 @@ TEST_F(AskTest, AppControlDeniedWithoutTranslatorKeepsItsDesignedTextsOnEveryPag
   EXPECT_EQ(L"1/2", Caption(L"lbNumElements"));
   Click(L"KXZEBtnRArrow");
   EXPECT_EQ(L"aplicación bloqueada", Caption(L"lbTopText"));
-  EXPECT_EQ(L"Se ha intentado ejecutar <a href=\"#\">second.exe</a> y ha sido bloqueado.", Html(L"lbPath"));
+  EXPECT_EQ(L"<a href=\"#\">Más información sobre este aviso</a>", Html(L"LabelText2"));
+  EXPECT_EQ(L"", Html(L"lbPath")) << "the body's template is translated from nothing";
 }
 
 // A run through the real host.

@@ -151,12 +151,13 @@ TEST_F(RebootFramesTest, WithoutATranslatorTheDesignedTextsStayInBothDetailState
   EXPECT_EQ(designed, Html());
   EXPECT_EQ(L"Contiene 3 virus", Caption(L"lbTopText"));
   EXPECT_EQ(L"Consultar paso a paso", Caption(L"kxzeButtonSteps"));
-  EXPECT_EQ(L"Detalles", Caption(L"labelDetails"));
+  EXPECT_EQ(L"Details", Caption(L"labelDetails")) << "its designed caption";
   Click(L"labelDetails");
   EXPECT_EQ(designed, Html()) << "never an empty text";
   EXPECT_EQ(L"Ocultar", Caption(L"labelDetails"));
   Click(L"labelDetails");
   EXPECT_EQ(designed, Html());
+  EXPECT_EQ(L"Details", Caption(L"labelDetails"));
   frame.reset();
   bare->Release();
 }
