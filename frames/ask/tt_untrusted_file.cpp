@@ -17,7 +17,9 @@ constexpr wchar_t kFolderLink[] = L"<a href=\"#\">%s</a>";
 }  // namespace
 
 TTUntrustedFile::TTUntrustedFile(const FrameInput& input)
-    : AskAlertFrame(input, {ResponseAllow, ResponseDeny}) {
+    : AskAlertFrame(input, {ResponseAllow, ResponseDeny}),
+      // A dialog the user opened stays when the question is answered.
+      PropertiesOwner(DialogWhenGone::LeftOpen) {
   std::vector<ColorRule> colors = {
       {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
       {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},

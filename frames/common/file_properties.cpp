@@ -52,7 +52,8 @@ class PropertiesRequestScope {
 
 PropertiesOwner::~PropertiesOwner() {
   *alive_ = false;
-  if (propertiesWindow != 0) CloseOwnDialog(platform::Get(), propertiesWindow);
+  if (whenGone_ == DialogWhenGone::Closed && propertiesWindow != 0)
+    CloseOwnDialog(platform::Get(), propertiesWindow);
 }
 
 void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notification,

@@ -18,23 +18,26 @@ inline constexpr wchar_t kDialogClassName[] = L"#32770";
 // clicked, and the properties window the frame raised last.
 class PropertiesOwner {
  public:
+  // What becomes of the dialog the frame raised when the frame goes: some alerts
+  // take it with them, others leave it open for the user to close.
+  enum class DialogWhenGone { Closed, LeftOpen };
+
   PropertiesOwner(const PropertiesOwner&) = delete;
   PropertiesOwner& operator=(const PropertiesOwner&) = delete;
 
   // Disabled while a request runs, enabled again when it ends.
   virtual void EnablePropertiesPicture(bool enabled) = 0;
 
-  // 0 for none. Not watched: it is closed at the next request and when the owner
-  // goes, if it is still a dialog of this process then.
+  // 0 for none. Not watched: it is closed at the next request, and when the owner
+  // goes if the owner takes it along, if it is still a dialog of this process then.
   platform::WindowHandle propertiesWindow = 0;
 
  protected:
-  PropertiesOwner() = default;
-  // A dialog the frame raised goes with it, rather than staying over a toast that
-  // is no longer there.
+  explicit PropertiesOwner(DialogWhenGone whenGone) : whenGone_(whenGone) {}
   ~PropertiesOwner();
 
  private:
+  const DialogWhenGone whenGone_;
   friend void ShowFileProperties(IZYMApplicationContext*, IUINotification*, PropertiesOwner&);
   // Cleared when the owner goes: the wait handles messages, and one of them may be
   // the host freeing the alert (an answer clicked meanwhile, or its expiry).

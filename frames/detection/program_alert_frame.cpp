@@ -5,7 +5,6 @@
 #include "kxua/values.h"
 #include "model/alert_colors.h"
 #include "model/notification.h"
-#include "model/path_conversion.h"
 
 namespace kxua {
 
@@ -36,9 +35,6 @@ void ProgramAlertFrame::LoadProgramFrame() {
 void ProgramAlertFrame::ShowRows(IUINotification& notification) {
   ShowProgramRows(*this, Texts(), notification);
   Texts().Show(Find<ui::Control>(L"BtnOk"), ReadText(&notification, key::Option1, kLongText));
-  // Nothing to show the properties of once the program is gone.
-  const std::wstring path = ToWin32Path(ReadText(&notification, key::Path, kLongText));
-  Find<ui::Control>(L"imgInfo")->SetVisible(platform::Get().PathExists(path));
 }
 
 void ProgramAlertFrame::EnablePropertiesPicture(bool enabled) {

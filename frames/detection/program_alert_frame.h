@@ -14,13 +14,14 @@ class ProgramAlertFrame : public AlertFrame, public PropertiesOwner {
   void EnablePropertiesPicture(bool enabled) override;
 
  protected:
-  using AlertFrame::AlertFrame;
+  // A dialog the frame raised goes with it.
+  ProgramAlertFrame(const FrameInput& input, Reads reads, std::uint32_t viewingTimeMs = kDefaultViewingTimeMs)
+      : AlertFrame(input, reads, viewingTimeMs), PropertiesOwner(DialogWhenGone::Closed) {}
 
   // Loads the frame's layout with the rows' handlers and colours; the frame's own
   // constructor calls it, once its class is known.
   void LoadProgramFrame();
   // The title, the texts, the rows, the icon and the button from `notification`.
-  // The properties icon shows only for a program that is still there.
   void ShowRows(IUINotification& notification);
   // The frame ends with the footer; the host follows.
   void FitPosted() override;

@@ -10,7 +10,10 @@
 namespace kxua {
 
 TfNeedReboot2::TfNeedReboot2(const FrameInput& input)
-    : AlertFrame(input, Reads::OneNotification, kUntilAnswered), resourceLibrary_(kResourceLibraryName) {
+    : AlertFrame(input, Reads::OneNotification, kUntilAnswered),
+      // A dialog the user opened stays when the alert goes.
+      PropertiesOwner(DialogWhenGone::LeftOpen),
+      resourceLibrary_(kResourceLibraryName) {
   LoadFrame(FrameLayouts(),
             {{"kxzeButtonRebootClick", [this](const ui::Event&) { kxzeButtonRebootClick(); }},
              {"Text3ValueAnchorClick", [this](const ui::Event&) { OpenProgramFolder(Context(), Shown()); }},

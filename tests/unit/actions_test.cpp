@@ -128,7 +128,7 @@ bool TopMost(const SimPlatform& sim, WindowHandle window) {
 // A frame with an information picture.
 class PictureFrame final : public PropertiesOwner {
  public:
-  explicit PictureFrame(SimPlatform& sim) : sim_(sim) {}
+  explicit PictureFrame(SimPlatform& sim) : PropertiesOwner(DialogWhenGone::LeftOpen), sim_(sim) {}
   void EnablePropertiesPicture(bool enabled) override {
     pictureStates.push_back(enabled);
     cursorWhenEnabled = sim_.CurrentCursor();

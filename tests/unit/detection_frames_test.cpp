@@ -439,17 +439,27 @@ TEST_F(DetectionFramesTest, TheMalwareToastShowsTheProgramsRowsWholeInTheirHints
   EXPECT_FALSE(Get(L"PanelButtons").Visible());
 }
 
-TEST_F(DetectionFramesTest, ThePropertiesIconShowsOnlyForAProgramStillThere) {
-  for (std::int32_t form : {alerts_form::TfrnBlackList, alerts_form::TfrmExploit}) {
-    Make(ListAlerts, form, {Program()});
-    EXPECT_FALSE(Get(L"imgInfo").Visible());
+TEST_F(DetectionFramesTest, OnlyTheMalwareToastHidesThePropertiesIconOfAProgramNoLongerThere) {
+  const struct {
+    std::int32_t list, form;
+    bool shownWhenMissing;
+  } cases[] = {
+      {ListNotifications, notifications_form::TfrmMalwareToast, false},
+      {ListAlerts, alerts_form::TfrnBlackList, true},
+      {ListAlerts, alerts_form::TfrmExploit, true},
+  };
+  for (const auto& c : cases) {
+    Make(c.list, c.form, {Program()});
+    EXPECT_EQ(c.shownWhenMissing, Get(L"imgInfo").Visible()) << c.form;
   }
   sim->SetFile(L"D:\\Work\\Tools\\tool.exe", {1});
-  Make(ListNotifications, notifications_form::TfrmMalwareToast, {Program()});
-  EXPECT_TRUE(Get(L"imgInfo").Visible());
+  for (const auto& c : cases) {
+    Make(c.list, c.form, {Program()});
+    EXPECT_TRUE(Get(L"imgInfo").Visible()) << c.form;
+  }
   auto folder = Program();
   folder->SetText(key::Path, L"\\??\\D:\\Work\\Tools");
-  Make(ListAlerts, alerts_form::TfrnBlackList, {folder});
+  Make(ListNotifications, notifications_form::TfrmMalwareToast, {folder});
   EXPECT_TRUE(Get(L"imgInfo").Visible()) << "a folder counts";
 }
 

@@ -100,6 +100,7 @@ class DialogActionManager final : public testbed::DispatchObject<IUAAction> {
 
 class PictureFrame final : public PropertiesOwner {
  public:
+  PictureFrame() : PropertiesOwner(DialogWhenGone::LeftOpen) {}
   void EnablePropertiesPicture(bool enabled) override { enabledAtEnd = enabled; }
   bool enabledAtEnd = false;
 };
