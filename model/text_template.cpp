@@ -1,10 +1,47 @@
 #include "model/text_template.h"
 
+#include <cwchar>
+#include <cwctype>
 #include <optional>
+
+#include <boost/format.hpp>
 
 namespace kxua {
 
 namespace {
+
+// The widest field a directive may ask the product's formatter for: two digits.
+constexpr std::size_t kLongestNumberInDirective = 2;
+
+// True when a directive's width or precision runs to more digits than
+// kLongestNumberInDirective. Positional "%N%" and "%%" are read past; any other
+// directive is scanned up to its conversion letter.
+bool AsksForHugeField(const std::wstring& format) {
+  std::size_t i = 0;
+  while ((i = format.find(L'%', i)) != std::wstring::npos) {
+    std::size_t j = i + 1;
+    std::size_t digits = 0;
+    while (j < format.size() && std::iswdigit(format[j])) ++j, ++digits;
+    if (j < format.size() && format[j] == L'%') {  // "%%" or "%N%"
+      i = j + 1;
+      continue;
+    }
+    std::size_t run = digits;
+    for (; j < format.size(); ++j) {
+      const wchar_t c = format[j];
+      if (std::iswdigit(c)) {
+        if (++run > kLongestNumberInDirective) return true;
+      } else if (std::wcschr(L"$.-+# '|*lhLqjzt", c) != nullptr) {
+        run = 0;
+      } else {
+        break;
+      }
+    }
+    if (digits > kLongestNumberInDirective) return true;
+    i = j;
+  }
+  return false;
+}
 
 enum class Kind { Text, Integer, None };
 
@@ -90,6 +127,20 @@ std::wstring FillPositional(const std::wstring& pattern, const std::vector<std::
     if (position <= arguments.size()) out += arguments[position - 1];
     return end + 1;
   });
+}
+
+std::optional<std::wstring> ProductFormat(const std::wstring& pattern,
+                                          const std::vector<TemplateArgument>& arguments) {
+  if (AsksForHugeField(pattern)) return std::nullopt;
+  try {
+    boost::wformat text(pattern);
+    // Argument-count errors are off; a malformed pattern still throws.
+    text.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
+    for (const TemplateArgument& argument : arguments) argument.Visit([&text](const auto& value) { text % value; });
+    return text.str();
+  } catch (const boost::io::format_error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace kxua

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -37,6 +38,11 @@ class TemplateArgument {
   bool IsText() const { return std::holds_alternative<std::wstring>(value_); }
   // The text, or the number in decimal.
   std::wstring ToText() const;
+  // Calls `visitor` with the text or the number as it is.
+  template <class Visitor>
+  void Visit(Visitor&& visitor) const {
+    std::visit(std::forward<Visitor>(visitor), value_);
+  }
 
  private:
   std::variant<std::wstring, std::int64_t, std::uint64_t> value_;
@@ -57,5 +63,15 @@ std::wstring FillTemplate(const std::wstring& pattern,
 // arguments; "%%" gives "%"; any other "%" (printf directives, "%0%", an unclosed
 // "%1", a "%" at the end) is kept literally. Arguments are not read again.
 std::wstring FillPositional(const std::wstring& pattern, const std::vector<std::wstring>& arguments);
+
+// `pattern` filled by the product's formatter itself, Boost.Format, with its
+// argument-count errors off: "%1%", "%1$s", "%s" and its other directives take the
+// arguments as it reads them (a text goes in whatever the directive's letter), a
+// missing argument gives nothing and a surplus one is left out. Nothing when the
+// formatter cannot read the pattern ("100%", positional and sequential directives
+// mixed), or when a directive asks for a field wider than 99 characters, which it
+// would pad to whatever width is asked.
+std::optional<std::wstring> ProductFormat(const std::wstring& pattern,
+                                          const std::vector<TemplateArgument>& arguments);
 
 }  // namespace kxua

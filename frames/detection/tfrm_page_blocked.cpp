@@ -25,11 +25,10 @@ std::wstring AsLabelText(const std::wstring& text) {
   return doubled;
 }
 
-// The reason's template names the category positionally ("%1%") or, as the
-// product's formatter also reads them, with a printf directive ("%s").
+// The reason's template takes the category as the product's formatter reads it
+// ("%1%", "%1$s", "%s"); one it cannot read shows as it stands.
 std::wstring FillReason(const std::wstring& pattern, const std::wstring& category) {
-  if (pattern.find(L"%1%") != std::wstring::npos) return FillPositional(pattern, {category});
-  return FillTemplate(pattern, {category});
+  return ProductFormat(pattern, {category}).value_or(pattern);
 }
 
 }  // namespace

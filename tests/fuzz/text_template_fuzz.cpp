@@ -1,5 +1,6 @@
 // Templates come from translations: any text, filled with the arguments a frame
-// gives, takes each argument at most once and never reads one that is not there.
+// gives, takes each argument at most once and never reads one that is not there;
+// the product's formatter neither throws nor pads a field past 99 characters.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,5 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Each directive a filled argument replaced was at least two characters long.
   if (filled.size() > pattern.size() + name.size() + 3 + percents.size() - 6) std::abort();
+
+  // Every directive gives at most a field of 99 characters or an argument.
+  if (const auto formatted = kxua::ProductFormat(pattern, {name, -12}))
+    if (formatted->size() > pattern.size() * (99 + name.size())) std::abort();
   return 0;
 }

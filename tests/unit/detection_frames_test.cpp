@@ -345,8 +345,11 @@ TEST_F(PageBlockedTest, TheReasonNamesTheCategoryOrFallsBackToUncategorized) {
       {12, nullptr, L"The page is in the category Uncategorized, denied by your administrator."},
       // The label would eat a single "&".
       {8, nullptr, L"The page is in the category Arts && Crafts, denied by your administrator."},
+      // The product's formatter fills its positional printf directives too; a
+      // template it cannot read shows as it stands.
       {7, L"Category: %s", L"Category: Games"},
-      {7, L"%d %n %2% %1% 100%%", L"%d %n  Games 100%"},
+      {7, L"Category: %1$s.", L"Category: Games."},
+      {7, L"%d %n %2% %1% 100%%", L"%d %n %2% %1% 100%%"},
   };
   for (const auto& c : cases) {
     if (c.reasonTemplate) product.Texts().Add(L"IDS_REASON_VALUE", c.reasonTemplate);

@@ -2,6 +2,7 @@
 // filled; everything else, hostile or mistaken, shows as it stands.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,35 @@ TEST(FillPositional, FillsNumberedDirectivesAndShowsEverythingElseAsItStands) {
   for (const auto& c : cases)
     EXPECT_EQ(c.expected, FillPositional(c.pattern, c.arguments))
         << testing::PrintToString(std::wstring(c.pattern));
+}
+
+
+TEST(ProductFormat, FillsAsTheProductsFormatterAndRefusesWhatItCannotRead) {
+  const struct {
+    const wchar_t* pattern;
+    std::vector<TemplateArgument> arguments;
+    std::optional<std::wstring> expected;
+  } cases[] = {
+      {L"In %1%, denied", {L"Games"}, L"In Games, denied"},
+      {L"In %1$s, denied", {L"Games"}, L"In Games, denied"},
+      {L"In %s, denied", {L"Games"}, L"In Games, denied"},
+      {L"%|1$s| first", {L"Games"}, L"Games first"},
+      {L"%1% of %2%", {3, 12}, L"3 of 12"},
+      {L"%02d", {7}, L"07"},  // a number keeps its directive's form
+      // Missing arguments give nothing; surplus ones are left out.
+      {L"[%1%] [%2%]", {L"a"}, L"[a] []"},
+      {L"%1%", {L"a", L"b"}, L"a"},
+      {L"100%%", {L"a"}, L"100%"},
+      // What is inserted is not read again.
+      {L"%1%", {L"%2%%s"}, L"%2%%s"},
+      // What the formatter cannot read, and fields too wide to build.
+      {L"100%", {L"a"}, std::nullopt},
+      {L"%1% and %s", {L"a"}, std::nullopt},
+      {L"%99999999s", {L"a"}, std::nullopt},
+      {L"%1$999s", {L"a"}, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.expected, ProductFormat(c.pattern, c.arguments)) << testing::PrintToString(std::wstring(c.pattern));
 }
 
 }  // namespace
