@@ -27,6 +27,8 @@ TfrFirewallAsk::TfrFirewallAsk(const FrameInput& input)
                        {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
                        {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
                        {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
+                       // Here the row of the remote address, not the body.
+                       {kLayoutColor, ColorPart::Background, L"Panel5"},
                        {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
                        {kAlertBodyTextColor, ColorPart::Font, L"LabelLocation"},
                        {kAlertBodyTextColor, ColorPart::Font, L"LabelRisk"},

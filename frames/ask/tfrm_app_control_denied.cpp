@@ -2,6 +2,7 @@
 
 #include "frames/common/frame_layouts.h"
 #include "kxua/values.h"
+#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -15,7 +16,11 @@ TfrmAppControlDenied::TfrmAppControlDenied(const FrameInput& input) : AlertFrame
   handlers["LabelText2AnchorClick"] = [this](const ui::Event&) { RunNotificationAction(key::FullURL); };
   // Fits once the panels have settled, as the body grows with its texts.
   handlers["PanelsResize"] = [this](const ui::Event&) { PostFit(); };
-  LoadFrame(FrameLayouts(), handlers);
+  // The header's title colour goes to the strip behind the counter; the outer
+  // panel keeps its own.
+  LoadFrame(FrameLayouts(), handlers,
+            {{kLayoutColor, ColorPart::Background, L"Panel1"},
+             {kAlertTitleBackColor, ColorPart::Background, L"Panel3"}});
 }
 
 void TfrmAppControlDenied::Fill(IUINotification& notification) {

@@ -127,6 +127,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
     ColorPart part;
     const wchar_t* control;  // by name; empty for the frame itself
   };
+  // The colour id of a frame's rule that keeps the layout's colour where a shared
+  // rule would set one.
+  static constexpr int kLayoutColor = 0;
   using Handlers = std::map<std::string, ui::EventHandler>;
 
   // The frame is a child control of `input.host`; without a host it is a window of
@@ -142,8 +145,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // the shared handlers and the frame's `own` (which win on a name both have);
   // points its resource paths at the product's images or resource library, for
   // pictures at that scale; starts the full viewing time and the
-  // timer, unless the frame stays until answered; applies the colours (the shared
-  // rules, then `colors`); creates the window. A layout error is a programming
+  // timer, unless the frame stays until answered; applies the colours (`colors`,
+  // and the shared rules for the controls and parts they leave alone); creates
+  // the window. A layout error is a programming
   // error and throws ui::LayoutError.
   void LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own = {},
                  const std::vector<ColorRule>& colors = {});
@@ -243,7 +247,10 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   const ui::Control* TitleControl() const;
   // Without the spaces and line breaks around it.
   static std::wstring Trimmed(const std::wstring& text);
-  void ApplyColors(const std::vector<ColorRule>& rules);
+  void ApplyColors(const std::vector<ColorRule>& own);
+  void ApplyColor(const ColorRule& rule);
+  // The control a rule names; null when the frame has none of that name.
+  ui::Control* ColorTarget(const ColorRule& rule);
   void TimerCloseTimer();
   void FrameMouseEnter();
   void FrameMouseLeave();

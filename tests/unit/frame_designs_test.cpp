@@ -3,12 +3,39 @@
 // close glyph's size and where the alert colours go.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "model/alert_colors.h"
+#include "model/white_label_catalogue.h"
+#include "testbed/demo_brand.h"
 #include "tests/unit/families_fixture.h"
 
 namespace kxua {
 namespace {
 
-class FrameDesignsTest : public test::FamiliesFixture {};
+class FrameDesignsTest : public test::FamiliesFixture {
+ protected:
+  ~FrameDesignsTest() override {
+    frame.reset();
+    WhiteLabelCatalogue::ResetForTests();
+    ResetAlertColorsForTests();
+  }
+  // The product is branded with `colors` (by key) and nothing else, and the host
+  // has loaded them.
+  void Brand(const std::map<std::wstring, std::uint32_t>& colors) {
+    testbed::InstallDemoBrand(*sim, testbed::FileForm::Plain);
+    std::string xml = "<white_label_catalogue><active_product>P</active_product><product name=\"P\"><colors>";
+    for (const auto& [key, value] : colors)
+      xml += "<color name=\"" + std::string(key.begin(), key.end()) + "\" value=\"" + std::to_string(value) + "\"/>";
+    xml += "</colors></product></white_label_catalogue>";
+    sim->SetFile(testbed::DemoBrand::ProductDataFolder() + L"\\res\\Current\\raw\\" + WhiteLabelCatalogue::kFileName,
+                 {xml.begin(), xml.end()});
+    WhiteLabelCatalogue::ResetForTests();
+    ResetAlertColorsForTests();
+    LoadAlertColors();
+  }
+};
 
 TEST_F(FrameDesignsTest, TheCloseGlyphIsSixteenPixelsWhereTheAlertGivesItsSize) {
   const struct {
@@ -27,6 +54,35 @@ TEST_F(FrameDesignsTest, TheCloseGlyphIsSixteenPixelsWhereTheAlertGivesItsSize) 
     const platform::Font font = test::Get<ui::Control>(*made, L"KXZEBtnClose").Font();
     EXPECT_EQ(L"Tahoma", font.name) << c.form;
     EXPECT_EQ(c.height, font.height) << c.form;
+  }
+}
+
+TEST_F(FrameDesignsTest, TheAlertColoursGoWhereEachAlertSaysAndNowhereElse) {
+  constexpr std::uint32_t kBody = 0x00F0E0D0, kTitle = 0x00203040;
+  Brand({{L"IDS_ALERT_BODY_BACK_COLOR", kBody}, {L"IDS_ALERT_TITLE_BACK_COLOR", kTitle}});
+  const struct {
+    std::int32_t list, form;
+    const wchar_t* control;
+    platform::Color color;
+  } cases[] = {
+      // The firewall's body panels take the body colour; its Panel5 is the row of
+      // the remote address and keeps its own.
+      {ListAlerts, alerts_form::TfrFirewallAsk, L"Panel3", kBody},
+      {ListAlerts, alerts_form::TfrFirewallAsk, L"Panel5", 0x00FFFFFF},
+      {ListAlerts, alerts_form::TfrFirewallAsk, L"Panel7", 0x00FFFFFF},
+      // The blocked programs' list: the strip behind the counter takes the title
+      // colour, the outer header keeps its own, and so does a footer the brand
+      // does not colour.
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel3", kTitle},
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"PanelLock", kTitle},
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"PanelDetails", kTitle},
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel1", 10710316},
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel6", 14800329},
+      {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel5", kBody},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<AlertFrame> made = MakeUnfilled(c.list, c.form);
+    EXPECT_EQ(c.color, test::Get<ui::Control>(*made, c.control).GetColor()) << c.form << " " << c.control;
   }
 }
 
