@@ -1,5 +1,6 @@
 #include "host/product_look.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <map>
 
@@ -56,9 +57,10 @@ std::shared_ptr<ui::PictureSource> OpenPictureSource(const std::wstring& path) {
 }
 
 std::optional<platform::Color> ProductColor(const std::wstring& id) {
-  if (id.empty() || id.size() > 5) return std::nullopt;
-  for (wchar_t c : id)
-    if (c < L'0' || c > L'9') return std::nullopt;
+  if (id.empty()) return std::nullopt;
+  const bool numeric = std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+  if (!numeric) return BrandColor(id);
+  if (id.size() > 5) return std::nullopt;
   const int number = std::stoi(id);
   if (number < kAlertBodyBackColor || number > kAlertButtonTextColor) return std::nullopt;
   return LoadedAlertColor(number);

@@ -16,8 +16,9 @@ namespace kxua {
 // Null when the module cannot be loaded.
 std::shared_ptr<ui::PictureSource> OpenPictureSource(const std::wstring& path);
 
-// The alert colour named by a colour id ("10103") when the branding gave it;
-// nothing for other texts.
+// The colour a colour set's id names, when the branding gave it: an alert colour
+// by its number ("10103"), any other colour of the brand by its key
+// ("IDS_ALERT_BUTTON_COLOR"). Nothing otherwise: the set's direct colour applies.
 std::optional<platform::Color> ProductColor(const std::wstring& id);
 
 // Installs both for every control of the library.

@@ -57,6 +57,13 @@ std::optional<std::uint32_t> LoadedAlertColor(int id) {
   return colors[id - kFirstColor];
 }
 
+std::optional<std::uint32_t> BrandColor(const std::wstring& key) {
+  const WhiteLabelCatalogue& catalogue = WhiteLabelCatalogue::Instance();
+  std::uint32_t value = 0;
+  if (!catalogue.IsLoaded() || !catalogue.GetColor(key, value)) return std::nullopt;
+  return value;
+}
+
 void ResetAlertColorsForTests() {
   colors.fill(0);
   loaded.fill(false);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace kxua {
 
@@ -30,6 +31,12 @@ std::uint32_t AlertColor(int id);
 // The colour of `id` if the branding gave it. Controls keep their own colour
 // otherwise: a toast painted in the unloaded 0 would be black text on black.
 std::optional<std::uint32_t> LoadedAlertColor(int id);
+
+// The active product's colour named `key` in the white-label catalogue, where the
+// alert colours come from too ("IDS_ALERT_BUTTON_COLOR"); nothing when the
+// catalogue has none, or is not loaded: it is not read here, as controls ask while
+// they paint, but when the host loads the alert colours.
+std::optional<std::uint32_t> BrandColor(const std::wstring& key);
 
 // Tests only: sets every colour back to 0.
 void ResetAlertColorsForTests();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "host/product_look.h"
 #include "model/alert_colors.h"
 #include "model/white_label_catalogue.h"
 #include "testbed/demo_brand.h"
@@ -84,6 +85,35 @@ TEST_F(FrameDesignsTest, TheAlertColoursGoWhereEachAlertSaysAndNowhereElse) {
     std::unique_ptr<AlertFrame> made = MakeUnfilled(c.list, c.form);
     EXPECT_EQ(c.color, test::Get<ui::Control>(*made, c.control).GetColor()) << c.form << " " << c.control;
   }
+}
+
+TEST_F(FrameDesignsTest, TheAnswerButtonsTakeTheBrandsButtonColoursOrTheirOwn) {
+  // The colours the library's own look-up finds, as a run installs it.
+  InstallProductLook();
+  constexpr platform::Color kDirectUp = 14938342;
+  const struct {
+    std::map<std::wstring, std::uint32_t> brand;
+    platform::Color up, disabled;
+  } cases[] = {
+      {{{L"IDS_ALERT_BUTTON_COLOR", 0x00C08040}, {L"IDS_ALERT_BUTTON_COLOR_DISABLED", 0x00A0A0A0}},
+       0x00C08040, 0x00A0A0A0},
+      // A brand without button colours: the set's direct colour, for every face.
+      {{{L"IDS_ALERT_BODY_BACK_COLOR", 0x00FFFFFF}}, kDirectUp, kDirectUp},
+  };
+  for (const auto& c : cases) {
+    Brand(c.brand);
+    Make(ListAlerts, alerts_form::TfrFirewallAsk, test::Connection());
+    ui::Control& allow = Get(L"KXZEBtnAllow");
+    const platform::Point origin = allow.OriginInWindow();
+    const platform::Rect face{origin.x, origin.y, origin.x + allow.Width(), origin.y + allow.Height()};
+    bool painted = false;
+    for (const sim::DisplayItem& item : Painted())
+      if (item.kind == sim::DisplayItem::Kind::Fill && item.rect == face) painted = item.color == c.up;
+    EXPECT_TRUE(painted) << std::hex << c.up;
+    const auto& colors = Get<ui::KXUAColors>(L"ColorBtnGeneric");
+    EXPECT_EQ(c.disabled, colors.ColorOf(ui::ButtonFace::Disabled));
+  }
+  ui::KXUAColors::SetColorLookup(nullptr);
 }
 
 }  // namespace

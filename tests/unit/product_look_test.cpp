@@ -4,6 +4,7 @@
 
 #include "host/product_look.h"
 #include "model/alert_colors.h"
+#include "model/white_label_catalogue.h"
 #include "platform/sim/sim_platform.h"
 #include "testbed/demo_brand.h"
 #include "testbed/resources.h"
@@ -49,6 +50,12 @@ TEST(ProductLook, ColourIdsNameTheAlertColours) {
   EXPECT_EQ(AlertColor(kAlertButtonTextColor), ProductColor(L"10111"));
   for (const wchar_t* other : {L"10100", L"10112", L"", L"abc", L"10103x", L"-10103", L"99999999999"})
     EXPECT_EQ(std::nullopt, ProductColor(other)) << other;
+  // Any other colour of the brand by its key, as the alert colours are found.
+  EXPECT_EQ(AlertColor(kAlertTitleBackColor), ProductColor(L"IDS_ALERT_TITLE_BACK_COLOR"));
+  EXPECT_EQ(15328730u, ProductColor(L"IDS_ALERT_BUTTON_COLOR"));
+  EXPECT_EQ(15527148u, ProductColor(L"IDS_ALERT_BUTTON_COLOR_DISABLED"));
+  WhiteLabelCatalogue::ResetForTests();
+  EXPECT_EQ(std::nullopt, ProductColor(L"IDS_ALERT_BUTTON_COLOR")) << "nothing read while painting";
   ResetAlertColorsForTests();
 }
 
