@@ -9,8 +9,9 @@
 //         "OnMouseDown": "Panel1MouseDown", "children": [ ... ] } ] }
 //
 // Objects inside an object set dotted properties ("Font.Name"). Controls in
-// "children" are placed in the object that lists them; every component belongs to
-// the root. Comments are allowed. Any error names the file and line.
+// "children" are placed in the object that lists them, or in the control their
+// "Parent" names; every component belongs to the root. Comments are allowed. Any
+// error names the file and line.
 #pragma once
 
 #include <cstddef>

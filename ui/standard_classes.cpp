@@ -175,6 +175,16 @@ PropertyTable ControlProperties() {
   // Every frame paints its controls double-buffered already; layouts still say so.
   t["DoubleBuffered"] = [](Component&, const Json& v, LayoutContext&) { Bool(v); };
   t["Visible"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetVisible(Bool(v)); };
+  // Puts the control into the named one, last of the controls there (also when it
+  // is there already): a layout puts a control it inherits into a panel of its own.
+  t["Parent"] = [](Component& c, const Json& v, LayoutContext& x) {
+    Control& control = As<Control>(c);
+    Control& parent = Ref<Control>(x, v, "control");
+    for (const Control* p = &parent; p != nullptr; p = p->Parent())
+      if (p == &control) throw PropertyError("a control cannot go inside itself");
+    if (control.Parent() == &parent) control.SetParent(nullptr);
+    control.SetParent(&parent);
+  };
   t["Enabled"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetEnabled(Bool(v)); };
   t["Color"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetColor(ColorOf(v)); };
   t["ParentColor"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetParentColor(Bool(v)); };

@@ -294,6 +294,28 @@ TEST(LayoutInheritance, AFrameLayoutHoldsOnlyWhatItAddsOrChanges) {
   EXPECT_EQ(6u, frame.Components().size()) << "Header, Title, Body, Footer, Text, Extra: a name made once";
 }
 
+TEST(LayoutInheritance, ALayoutPutsAControlItInheritsIntoAPanelOfItsOwn) {
+  sim::ScopedSimPlatform sim;
+  static constexpr char kMoving[] =
+      "{\"class\": \"TfrDerivedTest\", \"inherits\": \"TBaseTest\", \"children\": [\n"
+      " {\"name\": \"Header\", \"children\": [{\"class\": \"TPanel\", \"name\": \"Box\", \"Left\": 5}]},\n"
+      " {\"name\": \"Title\", \"Parent\": \"Box\", \"Left\": 2},\n"
+      " {\"name\": \"Body\", \"children\": [{\"class\": \"TLabel\", \"name\": \"Text\"}]},\n"
+      " {\"name\": \"Footer\", \"Parent\": \"Body\"}]}";
+  const std::vector<ui::LayoutSource> layouts = {{"derived.json", kMoving, sizeof kMoving - 1},
+                                                 {"base.json", kBaseLayout, sizeof kBaseLayout - 1}};
+  test::LayoutFrame frame(L"TfrDerivedTest", 0);
+  ui::LoadLayoutOf(layouts, "TfrDerivedTest", frame, test::HandlerLog().Lookup());
+  ui::Control& title = test::Get(frame, L"Title");
+  EXPECT_EQ(&test::Get(frame, L"Box"), title.Parent());
+  EXPECT_EQ(L"Base", title.Caption()) << "it keeps what its own layout gave it";
+  EXPECT_EQ(7, title.OriginInWindow().x);
+  EXPECT_EQ((std::vector<ui::Control*>{&test::Get(frame, L"Box")}), test::Get(frame, L"Header").Controls());
+  // Named in the panel it is in already, it goes last there.
+  EXPECT_EQ((std::vector<ui::Control*>{&test::Get(frame, L"Text"), &test::Get(frame, L"Footer")}),
+            test::Get(frame, L"Body").Controls());
+}
+
 TEST(LayoutInheritance, MistakesNameTheInheritingFile) {
   sim::ScopedSimPlatform sim;
   static constexpr char kNewClass[] =
@@ -305,6 +327,12 @@ TEST(LayoutInheritance, MistakesNameTheInheritingFile) {
   static constexpr char kUnknownProperty[] =
       "{\"class\": \"TfrDerivedTest\", \"inherits\": \"TBaseTest\", \"children\": [\n"
       " {\"name\": \"Title\",\n  \"Checked\": true}]}";
+  static constexpr char kIntoItself[] =
+      "{\"class\": \"TfrDerivedTest\", \"inherits\": \"TBaseTest\", \"children\": [\n"
+      " {\"name\": \"Header\",\n  \"Parent\": \"Title\"}]}";
+  static constexpr char kIntoNoControl[] =
+      "{\"class\": \"TfrDerivedTest\", \"inherits\": \"TBaseTest\", \"children\": [\n"
+      " {\"class\": \"TTimer\", \"name\": \"Clock\"},\n {\"name\": \"Title\", \"Parent\": \"Clock\"}]}";
   static constexpr char kLoopA[] = "{\"class\": \"TfrDerivedTest\", \"inherits\": \"TLoopB\"}";
   static constexpr char kLoopB[] = "{\"class\": \"TLoopB\", \"inherits\": \"TfrDerivedTest\"}";
   struct Case {
@@ -316,6 +344,8 @@ TEST(LayoutInheritance, MistakesNameTheInheritingFile) {
       {kNewClass, nullptr, 3, "an inherited TLabel stays one"},
       {kTwice, nullptr, 3, "the name TITLE is used twice"},
       {kUnknownProperty, nullptr, 3, "unknown property Checked of TLabel"},
+      {kIntoItself, nullptr, 3, "a control cannot go inside itself"},
+      {kIntoNoControl, nullptr, 3, "Clock is not a control"},
       {kLoopA, kLoopB, 1, "inherits itself"},
   };
   for (const Case& c : cases) {
