@@ -14,7 +14,11 @@ TfrDangerousOperation::TfrDangerousOperation(const FrameInput& input) : AlertFra
   LoadFrame(FrameLayouts(),
             {{"lbPathClick", [this](const ui::Event&) { lbPathClick(); }},
              {"lbRuleClick", [this](const ui::Event&) { RunNotificationAction(key::FullURL); }}},
-            {{kAlertTitleBackColor, ColorPart::StateBackground, L"KXZEBtnClose"},
+            // The title colour goes to the strip behind the counter; the outer
+            // header keeps its own.
+            {{kLayoutColor, ColorPart::Background, L"Panel1"},
+             {kAlertTitleBackColor, ColorPart::Background, L"Panel3"},
+             {kAlertTitleBackColor, ColorPart::StateBackground, L"KXZEBtnClose"},
              {kAlertTitleTextColor, ColorPart::StateFont, L"KXZEBtnClose"},
              {kAlertTitleDetailTextColor, ColorPart::Font, L"KXZEBtnLArrow"},
              {kAlertTitleDetailTextColor, ColorPart::Font, L"KXZEBtnRArrow"},

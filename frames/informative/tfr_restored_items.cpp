@@ -17,7 +17,8 @@ namespace kxua {
 TfrRestoredItems::TfrRestoredItems(const FrameInput& input) : AlertFrame(input, Reads::List) {
   LoadFrame(FrameLayouts(),
             {{"kxzeButtonOpenFolderClick", [this](const ui::Event&) { kxzeButtonOpenFolderClick(); }}},
-            {{kAlertBodyTextColor, ColorPart::Font, L"lbPath"},
+            {{kAlertTitleBackColor, ColorPart::Background, L"Panel2"},
+             {kAlertBodyTextColor, ColorPart::Font, L"lbPath"},
              {kAlertBodyTextColor, ColorPart::Font, L"lbMainText"},
              {kAlertButtonTextColor, ColorPart::Font, L"KXZEBtnAllow"}});
   mainTemplate_ = Find<ui::HtmlLabel>(L"lbMainText")->HTMLText();

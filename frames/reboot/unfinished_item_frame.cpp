@@ -46,10 +46,13 @@ void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
   LoadFrame(FrameLayouts(), own,
             {{kAlertTitleWarningBackColor, ColorPart::Background, L"Panel1"},
              {kAlertTitleWarningBackColor, ColorPart::Background, L"PanelLock"},
+             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel2"},
+             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel3"},
              {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel4"},
              // The shared PanelDetails rule finds it too: names compare without case.
              {kAlertTitleWarningBackColor, ColorPart::Background, L"panelDetails"},
              {kAlertTitleWarningBackColor, ColorPart::Background, L"panelAditionalInfo"},
+             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel7"},
              {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel6"},
              {kAlertTitleTextColor, ColorPart::Font, L"labelFileName"},
              {kAlertTitleTextColor, ColorPart::Font, L"labelPath"},
