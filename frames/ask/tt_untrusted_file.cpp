@@ -32,7 +32,6 @@ TTUntrustedFile::TTUntrustedFile(const FrameInput& input)
     colors.push_back({kAlertBodyTextColor, ColorPart::Font, value});
   LoadAskFrame(
       {
-          {"DoMove", [this](const ui::Event&) { Drag(); }},
           {"KXUAPaintBoxPngLux1Click",
            [this](const ui::Event&) { ShowFileProperties(Context(), Shown(), *this); }},
           {"Text3ValueAnchorClick", [this](const ui::Event&) { Text3ValueAnchorClick(); }},

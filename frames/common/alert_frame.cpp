@@ -134,6 +134,7 @@ AlertFrame::Handlers AlertFrame::SharedHandlers() {
   const auto fit = [this](FitRule rule) { return [this, rule](const ui::Event&) { FitToPanels(rule); }; };
   return {
       {"Panel1MouseDown", call(&AlertFrame::Drag)},
+      {"DoMove", call(&AlertFrame::Drag)},
       {"FrameMouseEnter", call(&AlertFrame::FrameMouseEnter)},
       {"FrameMouseLeave", call(&AlertFrame::FrameMouseLeave)},
       {"TimerCloseTimer", call(&AlertFrame::TimerCloseTimer)},

@@ -11,19 +11,23 @@ namespace kxua {
 void ProgramAlertFrame::LoadProgramFrame() {
   const auto fit = [this](const ui::Event&) { PostFit(); };
   const auto properties = [this](const ui::Event&) { ShowFileProperties(Context(), Shown(), *this); };
+  // The threats toast and the blocked-program frames name their handlers apart.
   LoadFrame(FrameLayouts(),
             {{"Text3ValueAnchorClick", [this](const ui::Event&) { OpenProgramFolder(Context(), Shown()); }},
              {"imgInfoClick", properties},
+             {"KXUAPaintBoxPngLux1Click", properties},
              {"BtnOkClick", [this](const ui::Event&) { RequestClose(); }},
              {"PanelsResize", fit},
+             {"Panel2Resize", fit},
              {"FooterMove", fit}},
-            {{kAlertBodyBackColor, ColorPart::Background, L"PanelNote"},
+            {{kAlertBodyBackColor, ColorPart::Background, L"PanelContent"},
+             {kAlertBodyBackColor, ColorPart::Background, L"PanelNote"},
              {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
              {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
              {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
              {kAlertBodyBackColor, ColorPart::Background, L"Panel7"},
              {kAlertBodyBackColor, ColorPart::Background, L"PanelStarter"},
-             {kAlertBodyBackColor, ColorPart::Background, L"PanelButtons"},
+             {kAlertBodyBackColor, ColorPart::Background, L"Panel8"},
              {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
              {kAlertBodyTextColor, ColorPart::Font, L"Text2Value"},
              {kAlertBodyTextColor, ColorPart::Font, L"Text3Value"},

@@ -439,7 +439,7 @@ TEST_F(DetectionFramesTest, TheMalwareToastShowsTheProgramsRowsWholeInTheirHints
   EXPECT_EQ(L"<a href=\"#\">D:\\Work\\Tools</a>", Html(L"Text3Value"));
   EXPECT_EQ(L"D:\\Work\\Tools", Get(L"Text3Value").Hint());
   EXPECT_EQ(3173, Picture(L"MainIcon"));
-  EXPECT_FALSE(Get(L"PanelButtons").Visible());
+  EXPECT_EQ(nullptr, frame->Find<ui::Control>(L"BtnOk")) << "no button: it closes by itself";
 }
 
 TEST_F(DetectionFramesTest, OnlyTheMalwareToastHidesThePropertiesIconOfAProgramNoLongerThere) {

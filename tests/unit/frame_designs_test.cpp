@@ -3,14 +3,19 @@
 // close glyph's size and where the alert colours go.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/product_look.h"
 #include "model/alert_colors.h"
 #include "model/white_label_catalogue.h"
 #include "testbed/demo_brand.h"
+#include "frames/common/frame_layouts.h"
 #include "tests/unit/families_fixture.h"
+#include "tests/unit/ui_test_support.h"
+#include "ui/layout.h"
 
 namespace kxua {
 namespace {
@@ -37,6 +42,80 @@ class FrameDesignsTest : public test::FamiliesFixture {
     LoadAlertColors();
   }
 };
+
+TEST_F(FrameDesignsTest, ControlsLieInThePanelsTheirAlertsName) {
+  const struct {
+    std::int32_t list, form;
+    const wchar_t* control;
+    const wchar_t* panel;
+  } cases[] = {
+      // The blocked program and the exploit: a row per value, the button's own.
+      {ListAlerts, alerts_form::TfrnBlackList, L"Text2", L"Panel2"},
+      {ListAlerts, alerts_form::TfrnBlackList, L"Text4", L"Panel4"},
+      {ListAlerts, alerts_form::TfrnBlackList, L"Text3", L"Panel5"},
+      {ListAlerts, alerts_form::TfrnBlackList, L"Text5", L"Panel7"},
+      {ListAlerts, alerts_form::TfrnBlackList, L"BtnOk", L"Panel8"},
+      {ListAlerts, alerts_form::TfrmExploit, L"Text3", L"Panel5"},
+      {ListAlerts, alerts_form::TfrmExploit, L"BtnOk", L"Panel8"},
+      // The threats toast keeps its own rows in its body.
+      {ListNotifications, notifications_form::TfrmMalwareToast, L"Text3", L"Panel7"},
+      {ListNotifications, notifications_form::TfrmMalwareToast, L"Text5", L"Panel3"},
+      {ListNotifications, notifications_form::TfrmMalwareToast, L"Panel7", L"Panel5"},
+      // The strips behind the counters, and the item alerts' header and details.
+      {ListNotifications, notifications_form::TfrDangerousOperation, L"PanelDetails", L"Panel3"},
+      {ListNotifications, notifications_form::TfrRestoredItems, L"PanelDetails", L"Panel2"},
+      {ListAlerts, alerts_form::TfrNeedReboot, L"Panel3", L"Panel2"},
+      {ListAlerts, alerts_form::TfrNeedReboot, L"lbTopText", L"Panel3"},
+      {ListAlerts, alerts_form::TfrNeedReboot, L"labelPath", L"Panel7"},
+      {ListAlerts, alerts_form::TfrFollowSteps, L"lbMalwareType", L"Panel7"},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<AlertFrame> made = MakeUnfilled(c.list, c.form);
+    EXPECT_EQ(&test::Get<ui::Control>(*made, c.panel), test::Get<ui::Control>(*made, c.control).Parent())
+        << c.form << " " << c.control;
+  }
+  // Where the pictures by resource id come from, under the name the alerts give it.
+  for (std::int32_t form : {notifications_form::TfrDangerousOperation, notifications_form::TfrRestoredItems})
+    EXPECT_NE(nullptr, MakeUnfilled(ListNotifications, form)->Find<ui::KXUAResourcePath>(L"ResourcesPath"));
+  for (std::int32_t form : {alerts_form::TfrNeedReboot, alerts_form::TfrFollowSteps})
+    EXPECT_NE(nullptr, MakeUnfilled(ListAlerts, form)->Find<ui::KXUAResourcePath>(L"ResourcesPath"));
+}
+
+TEST(FrameDesigns, TheProgramFramesWireTheHandlersTheirAlertsName) {
+  sim::ScopedSimPlatform sim;
+  using Event = ui::EventHandler ui::Control::*;
+  const struct {
+    const char* frame;
+    const wchar_t* control;
+    Event event;
+    const char* handler;
+  } cases[] = {
+      {"TfrnBlackList", L"Panel1", &ui::Control::OnMouseDown, "DoMove"},
+      {"TfrnBlackList", L"imgInfo", &ui::Control::OnClick, "KXUAPaintBoxPngLux1Click"},
+      {"TfrnBlackList", L"BtnOk", &ui::Control::OnClick, "BtnOkClick"},
+      {"TfrnBlackList", L"KXZEBtnClose", &ui::Control::OnClick, "BtnOkClick"},
+      {"TfrnBlackList", L"Panel2", &ui::Control::OnResize, "Panel2Resize"},
+      {"TfrnBlackList", L"Panel7", &ui::Control::OnResize, "Panel2Resize"},
+      {"TfrmExploit", L"Panel1", &ui::Control::OnMouseDown, "DoMove"},
+      {"TfrmExploit", L"imgInfo", &ui::Control::OnClick, "KXUAPaintBoxPngLux1Click"},
+      {"TfrmExploit", L"KXZEBtnClose", &ui::Control::OnClick, "BtnOkClick"},
+      {"TfrmExploit", L"Panel5", &ui::Control::OnResize, "Panel2Resize"},
+      {"TfrmMalwareToast", L"Panel1", &ui::Control::OnMouseDown, "Panel1MouseDown"},
+      {"TfrmMalwareToast", L"imgInfo", &ui::Control::OnClick, "imgInfoClick"},
+      {"TfrmMalwareToast", L"KXZEBtnClose", &ui::Control::OnClick, "KXZEBtnCloseClick"},
+      {"TfrmMalwareToast", L"Panel5", &ui::Control::OnResize, "PanelsResize"},
+  };
+  for (const auto& c : cases) {
+    test::LayoutFrame frame(std::wstring(c.frame, c.frame + std::strlen(c.frame)), 0);
+    test::HandlerLog log;
+    ui::LoadLayoutOf(FrameLayouts(), c.frame, frame, log.Lookup());
+    const ui::EventHandler& handler = test::Get<ui::Control>(frame, c.control).*c.event;
+    ASSERT_TRUE(handler) << c.frame << " " << c.handler;
+    log.calls.clear();  // what loading the layout set off
+    handler({});
+    EXPECT_EQ(std::vector<std::string>{c.handler}, log.calls) << c.frame;
+  }
+}
 
 TEST_F(FrameDesignsTest, TheCloseGlyphIsSixteenPixelsWhereTheAlertGivesItsSize) {
   const struct {
