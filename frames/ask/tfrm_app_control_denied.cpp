@@ -12,7 +12,7 @@
 namespace kxua {
 
 TfrmAppControlDenied::TfrmAppControlDenied(const FrameInput& input) : AlertFrame(input, Reads::List) {
-  Handlers handlers = ProgramLinkHandlers(L"lbPath");
+  Handlers handlers = ProgramLinkHandlers(L"lbPath", kPathText);
   handlers["LabelText2AnchorClick"] = [this](const ui::Event&) { RunNotificationAction(key::FullURL); };
   // Fits once the panels have settled, as the body grows with its texts.
   handlers["PanelsResize"] = [this](const ui::Event&) { PostFit(); };
@@ -24,6 +24,9 @@ TfrmAppControlDenied::TfrmAppControlDenied(const FrameInput& input) : AlertFrame
 }
 
 void TfrmAppControlDenied::Fill(IUINotification& notification) {
+  // The footer waits at the bottom while the texts change, then rests below them.
+  auto* footer = Find<ui::Control>(L"Panel6");
+  footer->SetAlign(ui::Align::Bottom);
   // Without a translator the title and the link keep what they show, and the body,
   // whose template is translated from nothing, is empty.
   FrameTexts& texts = Texts();
@@ -40,6 +43,9 @@ void TfrmAppControlDenied::Fill(IUINotification& notification) {
       FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
                      body->Font(), body->Width());
   SetControlText(body, FillTemplate(pattern, {EscapeMarkup(name)}));
+
+  footer->SetAlign(ui::Align::Top);
+  ShowProductName(Find<ui::Control>(L"lbProductName"));
 }
 
 void TfrmAppControlDenied::FitPosted() {

@@ -12,7 +12,7 @@ namespace kxua {
 
 TfrmAskFolderAccess::TfrmAskFolderAccess(const FrameInput& input)
     : AskAlertFrame(input, {ResponseAllow, ResponseDeny}) {
-  Handlers handlers = ProgramLinkHandlers(L"LabelTextApp");
+  Handlers handlers = ProgramLinkHandlers(L"LabelTextApp", kLongText);
   handlers["LabelTargetPathAnchorClick"] = [this](const ui::Event&) { LabelTargetPathAnchorClick(); };
   LoadAskFrame(handlers, {
                              {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},

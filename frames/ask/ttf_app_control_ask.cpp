@@ -12,7 +12,7 @@ namespace kxua {
 
 TTfAppControlAsk::TTfAppControlAsk(const FrameInput& input)
     : AskAlertFrame(input, {ResponseAllow, ResponseDeny}) {
-  Handlers handlers = ProgramLinkHandlers(L"LabelTextApp");
+  Handlers handlers = ProgramLinkHandlers(L"LabelTextApp", kLongText);
   handlers["LabelText2AnchorClick"] = [this](const ui::Event&) { RunNotificationAction(key::FullURL); };
   // The frame fits the host once its panels have settled.
   handlers["FrameResize"] = [this](const ui::Event&) { PostFit(); };

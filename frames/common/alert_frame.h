@@ -7,6 +7,7 @@
 // constants and its fill routine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -198,8 +199,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // The handlers of the HTML label `control` whose anchor names the shown
   // notification's program (<control>AnchorEnter, ...Exit, ...Click): hovering
   // shows its full path, converted for display, as the hint; a click opens its
-  // folder, with the path as the notification gives it.
-  Handlers ProgramLinkHandlers(const std::wstring& control);
+  // folder, with the path as the notification gives it. The path is read into
+  // `pathCapacity` characters, as the frame's fill reads it.
+  Handlers ProgramLinkHandlers(const std::wstring& control, std::size_t pathCapacity);
 
   // Drags the toast (Panel1MouseDown): the countdown stops while the system's move
   // loop runs, then starts over with the full viewing time.

@@ -6,24 +6,24 @@
 
 namespace kxua {
 
-AlertFrame::Handlers AlertFrame::ProgramLinkHandlers(const std::wstring& control) {
+AlertFrame::Handlers AlertFrame::ProgramLinkHandlers(const std::wstring& control, std::size_t pathCapacity) {
   const std::string name(control.begin(), control.end());
-  const auto setHint = [this, control](bool entering) {
-    return [this, control, entering](const ui::Event&) {
+  const auto setHint = [this, control, pathCapacity](bool entering) {
+    return [this, control, pathCapacity, entering](const ui::Event&) {
       auto* link = Find<ui::Control>(control);
       IUINotification* notification = Shown();
       if (link == nullptr || (entering && notification == nullptr)) return;
-      link->SetHint(entering ? ToWin32Path(ReadText(notification, key::Path, kLongText)) : L"");
+      link->SetHint(entering ? ToWin32Path(ReadText(notification, key::Path, pathCapacity)) : L"");
     };
   };
   return {
       {name + "AnchorEnter", setHint(true)},
       {name + "AnchorExit", setHint(false)},
       {name + "AnchorClick",
-       [this](const ui::Event&) {
+       [this, pathCapacity](const ui::Event&) {
          // The product's action takes the path as the notification gives it.
          if (IUINotification* notification = Shown())
-           OpenShellFolder(Context(), ReadText(notification, key::Path, kLongText));
+           OpenShellFolder(Context(), ReadText(notification, key::Path, pathCapacity));
        }},
   };
 }

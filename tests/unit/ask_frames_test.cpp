@@ -8,8 +8,10 @@
 #include "frames/common/file_properties.h"
 #include "frames/common/frame_texts.h"
 #include "kxua/values.h"
+#include "model/white_label_catalogue.h"
 #include "platform/sim/sim_platform.h"
 #include "run_fixture.h"
+#include "testbed/demo_brand.h"
 #include "testbed/product.h"
 #include "testbed/resources.h"
 #include "tests/unit/frame_fixture.h"
@@ -680,6 +682,13 @@ TEST_F(AskTest, AppControlAskHostFollowsTheFramesHeight) {
   EXPECT_EQ(frame->Height() - 22, Get(L"Panel6").Top());
 }
 
+TEST_F(AskTest, AppControlAskButtonRowIsAsHighAsItsButtons) {
+  MakeAlert(alerts_form::TTfAppControlAsk, UnknownProgram());
+  EXPECT_EQ(28, Get(L"KXZEBtnAllow").Height());
+  EXPECT_EQ(28, Get(L"Panel2").Height());
+  EXPECT_EQ(Get(L"Panel2").Top() + 28, Get(L"Panel6").Top()) << "the footer right below the buttons";
+}
+
 TEST_F(AskTest, AppControlAskWithoutTranslatorHasEmptyTextsAndItsDesignedButtons) {
   BareContext bare;
   MakeAlert(alerts_form::TTfAppControlAsk, UnknownProgram(), bare.Get());
@@ -740,6 +749,36 @@ TEST_F(AskTest, AppControlDeniedPagesWithItsTranslatedCounterAndOpensTheShownPro
   EXPECT_EQ(RecordedValue::Text(L"\\??\\E:\\Apps\\second.exe"), Requests()[0].argument);
   Click(L"KXZEBtnClose");
   EXPECT_EQ(1, host.closeRequests);
+}
+
+TEST_F(AskTest, AppControlDeniedRestsItsFooterBelowTheTextsAndNamesTheProductOnEveryPage) {
+  // The product's name cannot be had for the first page, and can for the second.
+  Make(ListNotifications, notifications_form::TfrmAppControlDenied, Blocked(L"\\??\\D:\\Tools\\first.exe"));
+  sources.back()->Add(Blocked(L"\\??\\E:\\Apps\\second.exe"));
+  frame->RefreshAlerts();
+  EXPECT_EQ(L"Producto de seguridad", Caption(L"lbProductName"));
+  testbed::InstallDemoBrand(*sim, testbed::FileForm::Plain);
+  Click(L"KXZEBtnRArrow");
+  EXPECT_EQ(L"Harbor Guard Seguridad en Internet", Caption(L"lbProductName"));
+
+  ui::Control& footer = Get(L"Panel6");
+  EXPECT_EQ(ui::Align::Top, footer.GetAlign());
+  EXPECT_EQ(&Get(L"Panel5"), footer.Parent());
+  EXPECT_EQ(&footer, Get(L"Panel5").Controls().back()) << "below the texts";
+  EXPECT_EQ(frame->Height(), Get(L"Panel5").Top() + footer.Top() + footer.Height());
+  WhiteLabelCatalogue::ResetForTests();
+}
+
+TEST_F(AskTest, AppControlDeniedLinkReadsTheWholePathItsTextShows) {
+  // Longer than the 520 characters the ask frames read, within the 1040 of this one.
+  const std::wstring path = L"D:\\" + std::wstring(700, L'd') + L"\\tool.exe";
+  Make(ListNotifications, notifications_form::TfrmAppControlDenied, Blocked((L"\\??\\" + path).c_str()));
+  auto& link = Get<ui::HtmlLabel>(L"lbPath");
+  link.OnAnchorEnter({});
+  EXPECT_EQ(path, link.Hint());
+  link.OnAnchorClick({});
+  ASSERT_EQ(1u, Requests().size());
+  EXPECT_EQ(RecordedValue::Text(L"\\??\\" + path), Requests()[0].argument);
 }
 
 TEST_F(AskTest, AppControlDeniedWithoutTranslatorKeepsItsTitleAndLinkAndHasNoBodyOnEveryPage) {
