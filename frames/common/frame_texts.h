@@ -19,7 +19,7 @@ class FrameTexts {
   // `context` may be null; the translator is looked up on first use.
   explicit FrameTexts(IZYMApplicationContext* context) : context_(context) {}
 
-  // What the frames' documented wordings ask for, each in one place:
+  // The ways a frame words its texts, each written once:
   //  - Translate: nothing when "UA.TranslatorManager" or its dictionary cannot be
   //    had; otherwise whatever the dictionary answers for `id`, its result code not
   //    consulted (a failed translation gives what the dictionary left, usually
