@@ -124,6 +124,15 @@ void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const H
     timerClose_->SetInterval(tickInterval_);
     timerClose_->SetEnabled(true);
   }
+  // A frame's own rule for a control's part takes the place of the shared one.
+  std::vector<ColorRule> shared;
+  for (const ColorRule& rule : SharedColors()) {
+    const bool replaced = std::any_of(colors.begin(), colors.end(), [&](const ColorRule& own) {
+      return own.part == rule.part && ColorTarget(own) == ColorTarget(rule);
+    });
+    if (!replaced) shared.push_back(rule);
+  }
+  ApplyColors(shared);
   ApplyColors(colors);
   built_ = true;
   CreateFrameWindow();
@@ -216,38 +225,28 @@ ui::Control* AlertFrame::ColorTarget(const ColorRule& rule) {
   return *rule.control == L'\0' ? this : Find<ui::Control>(rule.control);
 }
 
-void AlertFrame::ApplyColors(const std::vector<ColorRule>& own) {
-  // A frame's own rule for a control's part takes the place of the shared one.
-  for (const ColorRule& shared : SharedColors()) {
-    ui::Control* control = ColorTarget(shared);
-    const bool replaced = std::any_of(own.begin(), own.end(), [&](const ColorRule& rule) {
-      return rule.part == shared.part && ColorTarget(rule) == control;
-    });
-    if (!replaced) ApplyColor(shared);
-  }
-  for (const ColorRule& rule : own) ApplyColor(rule);
-}
-
-void AlertFrame::ApplyColor(const ColorRule& rule) {
-  ui::Control* control = ColorTarget(rule);
-  const std::optional<platform::Color> color = LoadedAlertColor(rule.colorId);
-  if (control == nullptr || !color) return;
-  switch (rule.part) {
-    case ColorPart::Background: control->SetColor(*color); break;
-    case ColorPart::Font: control->SetFontColor(*color); break;
-    case ColorPart::Link:
-      if (auto* html = dynamic_cast<ui::HtmlLabel*>(control)) html->SetURLColor(*color);
-      break;
-    case ColorPart::StateBackground:
-    case ColorPart::StateFont:
-      if (auto* skin = dynamic_cast<ui::KXUAButtonSkin*>(control))
-        for (ui::SkinState state : {ui::SkinState::Normal, ui::SkinState::Over, ui::SkinState::Down}) {
-          if (rule.part == ColorPart::StateBackground)
-            skin->SetBkGndColor(static_cast<int>(state), *color);
-          else
-            skin->SetFontColor(static_cast<int>(state), *color);
-        }
-      break;
+void AlertFrame::ApplyColors(const std::vector<ColorRule>& rules) {
+  for (const ColorRule& rule : rules) {
+    ui::Control* control = ColorTarget(rule);
+    const std::optional<platform::Color> color = LoadedAlertColor(rule.colorId);
+    if (control == nullptr || !color) continue;
+    switch (rule.part) {
+      case ColorPart::Background: control->SetColor(*color); break;
+      case ColorPart::Font: control->SetFontColor(*color); break;
+      case ColorPart::Link:
+        if (auto* html = dynamic_cast<ui::HtmlLabel*>(control)) html->SetURLColor(*color);
+        break;
+      case ColorPart::StateBackground:
+      case ColorPart::StateFont:
+        if (auto* skin = dynamic_cast<ui::KXUAButtonSkin*>(control))
+          for (ui::SkinState state : {ui::SkinState::Normal, ui::SkinState::Over, ui::SkinState::Down}) {
+            if (rule.part == ColorPart::StateBackground)
+              skin->SetBkGndColor(static_cast<int>(state), *color);
+            else
+              skin->SetFontColor(static_cast<int>(state), *color);
+          }
+        break;
+    }
   }
 }
 

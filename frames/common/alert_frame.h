@@ -146,10 +146,10 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // the shared handlers and the frame's `own` (which win on a name both have);
   // points its resource paths at the product's images or resource library, for
   // pictures at that scale; starts the full viewing time and the
-  // timer, unless the frame stays until answered; applies the colours (`colors`,
-  // and the shared rules for the controls and parts they leave alone); creates
-  // the window. A layout error is a programming
-  // error and throws ui::LayoutError.
+  // timer, unless the frame stays until answered; applies the colours (the shared
+  // rules for the controls and parts `colors` leaves alone, then `colors`);
+  // creates the window. A layout error is a programming error and throws
+  // ui::LayoutError.
   void LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own = {},
                  const std::vector<ColorRule>& colors = {});
   // Creates the frame's window, hidden, as a child of the host window, in high
@@ -249,8 +249,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   const ui::Control* TitleControl() const;
   // Without the spaces and line breaks around it.
   static std::wstring Trimmed(const std::wstring& text);
-  void ApplyColors(const std::vector<ColorRule>& own);
-  void ApplyColor(const ColorRule& rule);
+  void ApplyColors(const std::vector<ColorRule>& rules);
   // The control a rule names; null when the frame has none of that name.
   ui::Control* ColorTarget(const ColorRule& rule);
   void TimerCloseTimer();
