@@ -100,7 +100,7 @@ class DialogActionManager final : public testbed::DispatchObject<IUAAction> {
 
 class PictureFrame final : public PropertiesOwner {
  public:
-  PictureFrame() : PropertiesOwner(DialogWhenGone::LeftOpen) {}
+  explicit PictureFrame(DialogWhenGone whenGone) : PropertiesOwner(whenGone) {}
   void EnablePropertiesPicture(bool enabled) override { enabledAtEnd = enabled; }
   bool enabledAtEnd = false;
 };
@@ -146,7 +146,7 @@ void CheckPropertiesWait() {
   context->Register(progid::ExtendedAction, extended);
   testbed::Notification notification;
   notification.SetText(key::Path, L"\\??\\C:\\windows\\notepad.exe");
-  PictureFrame frame;
+  PictureFrame frame(PictureFrame::DialogWhenGone::Closed);
 
   ShowFileProperties(context, &notification, frame);
   const bool one = actions->dialogs.size() == 1;
@@ -161,14 +161,18 @@ void CheckPropertiesWait() {
   Check(actions->dialogs.size() == 2 && OfThread(frame.propertiesWindow, *actions->dialogs[1]),
         "and remembers the second");
 
-  platform::WindowHandle remembered = 0;
-  {
-    PictureFrame leaving;
-    ShowFileProperties(context, &notification, leaving);
-    remembered = leaving.propertiesWindow;
+  // Some alerts take their dialog with them, others leave it to the user.
+  for (const auto whenGone : {PictureFrame::DialogWhenGone::Closed, PictureFrame::DialogWhenGone::LeftOpen}) {
+    platform::WindowHandle remembered = 0;
+    {
+      PictureFrame leaving(whenGone);
+      ShowFileProperties(context, &notification, leaving);
+      remembered = leaving.propertiesWindow;
+    }
+    const bool closed = whenGone == PictureFrame::DialogWhenGone::Closed;
+    Check(remembered != 0 && IsWindow(reinterpret_cast<HWND>(remembered)) != closed,
+          closed ? "a dialog goes with the alert that raised it" : "or stays after it, as the alert says");
   }
-  Check(remembered != 0 && !IsWindow(reinterpret_cast<HWND>(remembered)),
-        "a dialog goes with the alert that raised it");
 
   context->Release();
   extended->Release();
