@@ -159,6 +159,10 @@ TEST_F(FrameDesignsTest, TheAlertColoursGoWhereEachAlertSaysAndNowhereElse) {
       {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel1", 10710316},
       {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel6", 14800329},
       {ListNotifications, notifications_form::TfrmAppControlDenied, L"Panel5", kBody},
+      // So do the dangerous operations'; the restored items' strip is Panel2.
+      {ListNotifications, notifications_form::TfrDangerousOperation, L"Panel3", kTitle},
+      {ListNotifications, notifications_form::TfrDangerousOperation, L"Panel1", 10710316},
+      {ListNotifications, notifications_form::TfrRestoredItems, L"Panel2", kTitle},
   };
   for (const auto& c : cases) {
     std::unique_ptr<AlertFrame> made = MakeUnfilled(c.list, c.form);
