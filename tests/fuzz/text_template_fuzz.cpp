@@ -1,5 +1,7 @@
-// Templates come from translations: any text, filled with the arguments a frame
-// gives, takes each argument at most once and never reads one that is not there.
+// Templates come from translations and notifications: any text, filled with the
+// arguments a frame gives, never reads one that is not there and never reads one
+// again. A printf-style template takes each argument at most once; a positional
+// one as often as it names it, for at least three characters each time.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,5 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Each directive a filled argument replaced was at least two characters long.
   if (filled.size() > pattern.size() + name.size() + 3 + percents.size() - 6) std::abort();
+
+  const std::wstring positional = kxua::FillPositional(pattern, {name, percents});
+  for (wchar_t mark : {L'\x101', L'\x102'})
+    if (std::count(positional.begin(), positional.end(), mark) % 2 != 0) std::abort();
+  if (positional.size() > pattern.size() + (pattern.size() / 3 + 1) * name.size()) std::abort();
   return 0;
 }
