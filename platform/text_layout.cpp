@@ -30,6 +30,19 @@ std::vector<std::wstring> SplitParagraphs(const std::wstring& text) {
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
+// The first `n` characters of `text`, and its last `n`, never half of a surrogate
+// pair (where wchar_t has 16 bits).
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+std::wstring Head(const std::wstring& text, std::size_t n) {
+  if (n > 0 && n < text.size() && IsLowSurrogate(text[n])) --n;
+  return text.substr(0, n);
+}
+std::wstring Tail(const std::wstring& text, std::size_t n) {
+  std::size_t start = text.size() - std::min(n, text.size());
+  if (start > 0 && start < text.size() && IsLowSurrogate(text[start])) ++start;
+  return text.substr(start);
+}
+
 // The longest prefix of `word` (at least one character) that fits `width`.
 std::size_t FittingPrefix(const MeasureLine& measure, const std::wstring& word, int width) {
   std::size_t n = 1;
@@ -140,12 +153,12 @@ std::vector<std::wstring> WrapPathInto(const MeasureLine& measure, const std::ws
   const std::size_t slash = path.find_last_of(L"\\/");
   if (slash != std::wstring::npos && slash > 0) {
     const std::wstring last = path.substr(slash);
-    const auto withHead = [&](std::size_t n) { return path.substr(0, n) + kEllipsis + last; };
+    const auto withHead = [&](std::size_t n) { return Head(path, n) + kEllipsis + last; };
     if (const auto head = Longest(slash, [&](std::size_t n) { return wrapped(withHead(n)).size() <= room; }))
       return wrapped(withHead(*head));
   }
   const std::wstring name = slash != std::wstring::npos ? path.substr(slash) : path;
-  const auto withTail = [&](std::size_t n) { return kEllipsis + name.substr(name.size() - n); };
+  const auto withTail = [&](std::size_t n) { return kEllipsis + Tail(name, n); };
   const auto tail = Longest(name.size(), [&](std::size_t n) { return wrapped(withTail(n)).size() <= room; });
   return wrapped(withTail(tail.value_or(0)));
 }
@@ -161,11 +174,11 @@ std::wstring FileNameEllipsis(const MeasureLine& measure, const std::wstring& na
   std::size_t dot = name.find(L'.', stem + 1);
   if (dot == std::wstring::npos) dot = name.size();
   const std::wstring extensions = name.substr(dot);
-  const auto withHead = [&](std::size_t n) { return name.substr(0, n) + kEllipsis + extensions; };
+  const auto withHead = [&](std::size_t n) { return Head(name, n) + kEllipsis + extensions; };
   if (const auto head = Longest(dot, [&](std::size_t n) { return Fits(measure, withHead(n), width); }))
     return withHead(*head);
   // Not even the extensions fit: as much of the end as does.
-  const auto withTail = [&](std::size_t n) { return kEllipsis + name.substr(name.size() - n); };
+  const auto withTail = [&](std::size_t n) { return kEllipsis + Tail(name, n); };
   return withTail(Longest(name.size(), [&](std::size_t n) { return Fits(measure, withTail(n), width); }).value_or(0));
 }
 
@@ -181,7 +194,7 @@ std::wstring PathEllipsis(const MeasureLine& measure, const std::wstring& text, 
   const std::size_t slash = text.find_last_of(L"\\/");
   if (slash == std::wstring::npos || slash == 0) return FileNameEllipsis(measure, text, width);
   const std::wstring last = text.substr(slash);  // with its separator
-  const auto withHead = [&](std::size_t n) { return text.substr(0, n) + kEllipsis + last; };
+  const auto withHead = [&](std::size_t n) { return Head(text, n) + kEllipsis + last; };
   const auto head = Longest(slash, [&](std::size_t n) { return Fits(measure, withHead(n), width); });
   if (head && *head > 0) return withHead(*head);
   // Not even "...\name" fits: the name is shortened too.

@@ -36,7 +36,7 @@ void TfrmAppControlDenied::Fill(IUINotification& notification) {
                  texts.TranslateOrDesigned(ReadText(&notification, key::Text2, kText), designedMore_));
 
   const std::wstring name =
-      FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
+      FitFileNameToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
                      body->Font(), body->Width());
   SetControlText(body, FillTemplate(pattern, {EscapeMarkup(name)}));
 }

@@ -39,7 +39,7 @@ void TTfAppControlAsk::Fill(IUINotification& notification) {
   const std::wstring pattern =
       TranslationOrDesigned(ReadText(&notification, key::Text1, kLongText), L"LabelTextApp");
   const std::wstring name =
-      FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText))).fileName,
+      FitFileNameToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText))).fileName,
                      body->Font(), body->Width());
   SetControlText(body, FillPositional(pattern, {EscapeMarkup(name)}));
 }
