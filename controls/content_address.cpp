@@ -1,10 +1,10 @@
 #include "controls/content_address.h"
 
-#include <cwctype>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/text_utils.h"
 #include "model/utf8.h"
 
 namespace kxua {
@@ -16,15 +16,6 @@ constexpr std::wstring_view kMhtmlScheme = L"mhtml:";
 // What a file address may carry as it is, besides letters and digits: the
 // characters RFC 3986 allows in a path.
 constexpr std::wstring_view kPathCharacters = L"-._~!$&'()*+,;=:@/";
-
-wchar_t Fold(wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); }
-
-bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Fold(text[i]) != Fold(prefix[i])) return false;
-  return true;
-}
 
 bool EqualNoCase(std::wstring_view a, std::wstring_view b) {
   return a.size() == b.size() && StartsWithNoCase(a, b);

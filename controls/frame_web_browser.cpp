@@ -1,9 +1,8 @@
 #include "controls/frame_web_browser.h"
 
-#include <cwctype>
-
 #include "controls/content_address.h"
 #include "controls/web_ui_handler.h"
+#include "model/text_utils.h"
 #include "ui/windowed_control.h"
 
 namespace kxua {
@@ -11,13 +10,6 @@ namespace kxua {
 namespace {
 // What the page's html and body get, whatever its own style says.
 constexpr wchar_t kPageStyle[] = L"overflow:hidden;border-style:none;border:none;margin: 0px;padding: 0px";
-
-bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
-  return true;
-}
 }  // namespace
 
 TFrameWebBrowser::TFrameWebBrowser(ui::Component* owner) : ui::Panel(owner) {

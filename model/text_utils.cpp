@@ -1,5 +1,7 @@
 #include "model/text_utils.h"
 
+#include <cwctype>
+
 #include "model/zym_utils.h"
 #include "platform/text_layout.h"
 
@@ -80,6 +82,13 @@ std::wstring FitFileNameToWidth(const std::wstring& name, const platform::Font& 
   // Narrower than the width, as FitTextToWidth measures.
   return platform::FileNameEllipsis([&](const std::wstring& text) { return metrics.MeasureText(font, text); },
                                     name, width - 1);
+}
+
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
+  return true;
 }
 
 std::wstring StripMarkup(const std::wstring& text) {
