@@ -1,8 +1,8 @@
 #include "controls/frame_web_browser.h"
 
-#include <cwctype>
-
+#include "controls/content_address.h"
 #include "controls/web_ui_handler.h"
+#include "model/text_utils.h"
 #include "ui/windowed_control.h"
 
 namespace kxua {
@@ -10,13 +10,6 @@ namespace kxua {
 namespace {
 // What the page's html and body get, whatever its own style says.
 constexpr wchar_t kPageStyle[] = L"overflow:hidden;border-style:none;border:none;margin: 0px;padding: 0px";
-
-bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
-  return true;
-}
 }  // namespace
 
 TFrameWebBrowser::TFrameWebBrowser(ui::Component* owner) : ui::Panel(owner) {
@@ -51,15 +44,35 @@ void TFrameWebBrowser::BoundsChanged(bool moved, bool resized) {
 
 void TFrameWebBrowser::Navigate(const std::wstring& url) {
   targetUrl_ = url;
+  content_ = LocalFileOf(url);
   pending_ = true;
   if (browser_) browser_->Navigate(url);
 }
 
 void TFrameWebBrowser::SetExternal(IDispatch* external) { external_ = ComPtr<IDispatch>(external); }
 
-void TFrameWebBrowser::NavigateComplete2(const std::wstring&) {
+bool TFrameWebBrowser::IsContent(const std::wstring& url) const {
+  return content_ && IsContentDocument(url, *content_);
+}
+
+bool TFrameWebBrowser::MayShow(const std::wstring& url, bool topLevel) const {
+  if (url == kBlankPage || url == targetUrl_ || IsContent(url)) return true;
+  if (StartsWithNoCase(url, L"javascript:") || StartsWithNoCase(url, L"vbscript:")) return true;
+  return !topLevel && content_ && IsBesideContent(url, *content_);
+}
+
+void TFrameWebBrowser::BeforeNavigate2(const std::wstring& url, bool topLevel, bool& cancel) {
+  if (MayShow(url, topLevel)) return;
+  cancel = true;
+  // A link the user follows goes to the default browser; what a frame inside the
+  // page would have loaded goes nowhere.
+  if (topLevel && OpensInDefaultBrowser(url)) platform::Get().ShellOpen(url);
+}
+
+void TFrameWebBrowser::NavigateComplete2(const std::wstring& url) {
   // Every document gets our handler anew: the browser makes a new one per page.
-  browser_->SetUiHandler(std::make_shared<WebUIHandler>(external_.Get()));
+  // Only the content document's scripts reach the external object.
+  browser_->SetUiHandler(std::make_shared<WebUIHandler>(IsContent(url) ? external_.Get() : nullptr));
   ApplyPageStyle();
 }
 

@@ -1,13 +1,17 @@
 // One local web document shown inside an alert without any browser look: no
-// border, scroll bars, context menu or help menu. Links that would open a window
-// go to the user's default browser; the page's scripts reach the owner's external
-// object; load errors and the page's wish to close reach the owner, never the
-// screen. Where the system has no working browser the view is a plain background.
+// border, scroll bars, context menu or help menu. The view shows that document and
+// nothing else: a navigation to anywhere but the document (and, inside it, frames
+// from its own folder) is cancelled, and a web or mail address goes to the user's
+// default browser instead, as do links that would open a window. Only that
+// document's scripts reach the owner's external object; load errors and the
+// page's wish to close reach the owner, never the screen. Where the system has no
+// working browser the view is a plain background.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/com_ptr.h"
@@ -37,9 +41,11 @@ class TFrameWebBrowser final : public ui::Panel, private platform::WebBrowserEve
   // page. False when the system has no browser: the view then stays a plain
   // background and every navigation is ignored.
   bool CreateBrowser();
-  // Opens `url` by way of the blank page.
+  // Opens `url` by way of the blank page. A local file's address (see
+  // ContentAddress) makes that file the view's content.
   void Navigate(const std::wstring& url);
-  // The page's external object (may be null), from the next completed navigation on.
+  // The external object (may be null) of the content document's scripts, from its
+  // next completed navigation on. No other document gets it.
   void SetExternal(IDispatch* external);
 
   bool HasBrowser() const { return browser_ != nullptr; }
@@ -66,6 +72,7 @@ class TFrameWebBrowser final : public ui::Panel, private platform::WebBrowserEve
 
  private:
   // The browser's events (WebControl*).
+  void BeforeNavigate2(const std::wstring& url, bool topLevel, bool& cancel) override;
   void NavigateComplete2(const std::wstring& url) override;
   void DocumentComplete(const std::wstring& url) override;
   void NavigateError(const std::wstring& url, bool& cancel) override;
@@ -75,9 +82,15 @@ class TFrameWebBrowser final : public ui::Panel, private platform::WebBrowserEve
 
   void ApplyPageStyle();
   platform::Rect BrowserBounds();
+  // Whether the view may show `url`: the blank page, the target, the content
+  // document, frames inside it from the content's folder, and script addresses,
+  // which run in the document that has them.
+  bool MayShow(const std::wstring& url, bool topLevel) const;
+  bool IsContent(const std::wstring& url) const;
 
   std::unique_ptr<platform::WebBrowser> browser_;
   std::wstring targetUrl_;
+  std::optional<std::wstring> content_;  // the local file of the target
   bool pending_ = false;
   std::uint32_t attempts_ = 0;
   ComPtr<IDispatch> external_;

@@ -116,6 +116,16 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
     case platform::msg::KeyDown:
     case kMsgSysKeyDown:
       if (message.wParam == kKeyF4) return 0;
+      // Keys typed into the toast while the user has it activated move among its
+      // controls and press them; the keys of the thread's other windows only page.
+      if (message.id == platform::msg::KeyDown && frame_ && platform::Get().ActiveWindow() == Handle())
+        frame_->UserKey(message.wParam);
+      return AlertHost::WndProc(message);
+    case platform::msg::Activate:
+      // Left by the user, the toast forgets its focused control: whoever activates it
+      // next (the system does when the user's own window closes), Enter presses
+      // nothing before a Tab.
+      if ((message.wParam & 0xFFFF) == platform::activation::Inactive && frame_) frame_->ClearFocus();
       return AlertHost::WndProc(message);
     case platform::msg::WindowPosChanging:
       // Anyone may send the message; only the system's comes with the position.

@@ -1,8 +1,7 @@
 #include "model/text_template.h"
 
-#include <cwchar>
-#include <cwctype>
 #include <optional>
+#include <string_view>
 
 #include <boost/format.hpp>
 
@@ -10,37 +9,76 @@ namespace kxua {
 
 namespace {
 
-// The widest field a directive may ask the product's formatter for: two digits.
-constexpr std::size_t kLongestNumberInDirective = 2;
+// Boost.Format is not safe on every pattern: it reads the numbers of a directive
+// (position, width, precision) into plain integers without a bound, so that more
+// digits than a template needs overflow them, pad to any width or make it allocate
+// for billions of arguments; and some of its own directives throw its count of
+// items off (a tabulation "%T" takes the next character, a "%" too, as its fill)
+// so that it reads past them. A pattern from outside goes to it only when every
+// directive is one the product's texts use, with numbers of at most two digits.
+constexpr std::size_t kLongestNumber = 2;
+constexpr std::wstring_view kFlags = L"-+ #0";
+constexpr std::wstring_view kSizes = L"hl";
+constexpr std::wstring_view kConversions = L"sdiu";
 
-// True when a directive's width or precision runs to more digits than
-// kLongestNumberInDirective. Positional "%N%" and "%%" are read past; any other
-// directive is scanned up to its conversion letter.
-bool AsksForHugeField(const std::wstring& format) {
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The digits from `at` on, at most one more than kLongestNumber of them.
+std::size_t DigitsAt(const std::wstring& text, std::size_t at) {
+  std::size_t n = 0;
+  while (at + n < text.size() && n <= kLongestNumber && IsDigit(text[at + n])) ++n;
+  return n;
+}
+
+// Where the directive that starts after the "%" at `at` ends, when it is "%N%"
+// (N from 1 to 99), a printf directive [N$][flags][width][.precision][h|l]conversion
+// with one of "sdiu", or such a directive between bars ("%|1$s|", the conversion
+// optional); nothing for any other.
+std::optional<std::size_t> DirectiveEnd(const std::wstring& text, std::size_t at) {
+  const auto in = [&](std::wstring_view set) {
+    return at < text.size() && set.find(text[at]) != std::wstring_view::npos;
+  };
+  const bool barred = at < text.size() && text[at] == L'|';
+  if (barred) ++at;
+  if (const std::size_t n = DigitsAt(text, at); n > 0 && text[at] != L'0') {
+    if (n > kLongestNumber) return std::nullopt;
+    if (!barred && at + n < text.size() && text[at + n] == L'%') return at + n + 1;  // %N%
+    if (at + n < text.size() && text[at + n] == L'$') at += n + 1;                   // a position
+  }
+  while (in(kFlags)) ++at;
+  const auto number = [&] {
+    const std::size_t n = DigitsAt(text, at);
+    at += n;
+    return n <= kLongestNumber;
+  };
+  if (!number()) return std::nullopt;  // the width
+  if (at < text.size() && text[at] == L'.') {
+    ++at;
+    if (!number()) return std::nullopt;  // the precision
+  }
+  if (in(kSizes)) ++at;
+  if (in(kConversions)) {
+    ++at;
+  } else if (!barred) {
+    return std::nullopt;
+  }
+  if (!barred) return at;
+  if (at >= text.size() || text[at] != L'|') return std::nullopt;
+  return at + 1;
+}
+
+bool HasOnlyPlainDirectives(const std::wstring& pattern) {
   std::size_t i = 0;
-  while ((i = format.find(L'%', i)) != std::wstring::npos) {
-    std::size_t j = i + 1;
-    std::size_t digits = 0;
-    while (j < format.size() && std::iswdigit(format[j])) ++j, ++digits;
-    if (j < format.size() && format[j] == L'%') {  // "%%" or "%N%"
-      i = j + 1;
+  while ((i = pattern.find(L'%', i)) != std::wstring::npos) {
+    if (i + 1 < pattern.size() && pattern[i + 1] == L'%') {
+      i += 2;
       continue;
     }
-    std::size_t run = digits;
-    for (; j < format.size(); ++j) {
-      const wchar_t c = format[j];
-      if (std::iswdigit(c)) {
-        if (++run > kLongestNumberInDirective) return true;
-      } else if (std::wcschr(L"$.-+# '|*lhLqjzt", c) != nullptr) {
-        run = 0;
-      } else {
-        break;
-      }
-    }
-    if (digits > kLongestNumberInDirective) return true;
-    i = j;
+    const std::optional<std::size_t> end = DirectiveEnd(pattern, i + 1);
+    if (!end) return false;
+    i = *end;
   }
-  return false;
+  return true;
 }
 
 enum class Kind { Text, Integer, None };
@@ -131,7 +169,7 @@ std::wstring FillPositional(const std::wstring& pattern, const std::vector<std::
 
 std::optional<std::wstring> ProductFormat(const std::wstring& pattern,
                                           const std::vector<TemplateArgument>& arguments) {
-  if (AsksForHugeField(pattern)) return std::nullopt;
+  if (!HasOnlyPlainDirectives(pattern)) return std::nullopt;
   try {
     boost::wformat text(pattern);
     // Argument-count errors are off; a malformed pattern still throws.

@@ -69,8 +69,10 @@ std::wstring FillPositional(const std::wstring& pattern, const std::vector<std::
 // arguments as it reads them (a text goes in whatever the directive's letter), a
 // missing argument gives nothing and a surplus one is left out. Nothing when the
 // formatter cannot read the pattern ("100%", positional and sequential directives
-// mixed), or when a directive asks for a field wider than 99 characters, which it
-// would pad to whatever width is asked.
+// mixed), and when the pattern has a directive other than "%N%" or a plain
+// "[N$][flags][width][.precision]" one of "sdiu" (bare or between bars) with numbers
+// of at most two digits: the formatter pads to any width asked, overflows on longer
+// numbers and loses count of its items on its other directives.
 std::optional<std::wstring> ProductFormat(const std::wstring& pattern,
                                           const std::vector<TemplateArgument>& arguments);
 

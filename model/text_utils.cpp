@@ -1,6 +1,9 @@
 #include "model/text_utils.h"
 
+#include <cwctype>
+
 #include "model/zym_utils.h"
+#include "platform/text_layout.h"
 
 namespace kxua {
 
@@ -71,6 +74,21 @@ std::wstring FitTextToWidth(const std::wstring& text, const platform::Font& font
   std::size_t kept = fitting > kEllipsisLength ? fitting - kEllipsisLength : 0;
   if (kept > 0 && IsHighSurrogate(text[kept - 1])) --kept;  // never half a character
   return text.substr(0, kept) + kEllipsis;
+}
+
+std::wstring FitFileNameToWidth(const std::wstring& name, const platform::Font& font, int width) {
+  if (width <= 0) return name;
+  platform::TextMetrics& metrics = platform::Get();
+  // Narrower than the width, as FitTextToWidth measures.
+  return platform::FileNameEllipsis([&](const std::wstring& text) { return metrics.MeasureText(font, text); },
+                                    name, width - 1);
+}
+
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
+  return true;
 }
 
 std::wstring StripMarkup(const std::wstring& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -20,6 +21,13 @@ std::wstring TranslateMultiline(CZYMUtils& utils, const std::wstring& text);
 // followed by "...". A width of zero or less means the caller has not been laid
 // out yet: the text comes back unchanged rather than cut for good.
 std::wstring FitTextToWidth(const std::wstring& text, const platform::Font& font, int width);
+// A file name fitted the same way, but cut inside the name before its extensions,
+// which stay whole, so that "invoice.pdf.exe" never shows as "invoice.pdf..."
+// (see platform::FileNameEllipsis).
+std::wstring FitFileNameToWidth(const std::wstring& name, const platform::Font& font, int width);
+
+// Whether `text` begins with `prefix`, letter case aside.
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix);
 
 // The plain text of label markup: "<BR>" and "<HR>" (any case) become line feeds,
 // hidden sections from "<z>" to the next "</z>" (then "<Z>" to "</Z>") go with

@@ -43,6 +43,7 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
 // The window messages the core uses, with their system values.
 namespace msg {
 inline constexpr std::uint32_t Destroy = 0x0002;
+inline constexpr std::uint32_t Activate = 0x0006;  // wParam: one of `activation`
 inline constexpr std::uint32_t Close = 0x0010;
 inline constexpr std::uint32_t WindowPosChanging = 0x0046;
 inline constexpr std::uint32_t WindowPosChanged = 0x0047;
@@ -64,6 +65,13 @@ inline constexpr std::uint32_t RightButtonUp = 0x0205;
 inline constexpr std::uint32_t MouseLeave = 0x02A3;
 inline constexpr std::uint32_t CaptureChanged = 0x0215;
 }  // namespace msg
+
+// What WM_ACTIVATE's wParam says (its low word).
+namespace activation {
+inline constexpr std::uintptr_t Inactive = 0;
+inline constexpr std::uintptr_t Active = 1;
+inline constexpr std::uintptr_t ClickActive = 2;
+}  // namespace activation
 
 // Extended window styles.
 namespace exstyle {
@@ -217,6 +225,10 @@ class Windowing {
   // Whether the key of `virtualKey` was held down when the message being handled
   // was sent (the thread's keyboard state, as GetKeyState reads it).
   virtual bool KeyHeld(std::uint32_t virtualKey) = 0;
+  // The window of the calling thread that the user works in: the thread's active
+  // window while it is the system's foreground window too; 0 when there is none.
+  // Only there do the keys the user types arrive.
+  virtual WindowHandle ActiveWindow() = 0;
 
  protected:
   ~Windowing() = default;

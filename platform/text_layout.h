@@ -22,11 +22,15 @@ using MeasureLine = std::function<Size(const std::wstring& text)>;
 
 // Breaks `text` into the lines text_format asks for within `rect`: explicit line
 // breaks unless SingleLine; with WordBreak, lines wrap at spaces and a word wider
-// than the rectangle is split; EndEllipsis ends the last line that fits (or an
-// over-wide single line) with "..."; PathEllipsis keeps the last path segment of a
-// single line and replaces what comes before it, from the middle, with "...".
-// Alignment is applied horizontally (Center, Right) and vertically (VCenter,
-// Bottom; on the whole block).
+// than the rectangle is split after its last folder separator that fits (so a path
+// breaks between folders), or else where it must; no character is dropped.
+// EndEllipsis ends the last line that shows (or an over-wide single line) with
+// "..."; PathEllipsis keeps the last path segment, the file name, whole and
+// replaces the end of the folders before it with "...": on a single line, or,
+// with WordBreak, so that the wrapped path fits the lines the rectangle shows. A
+// line shows when no more than the bottom quarter of it (its descent) falls below
+// the rectangle. Alignment is applied horizontally (Center, Right) and vertically
+// (VCenter, Bottom; on the whole block).
 std::vector<TextLine> LayoutText(const MeasureLine& measure, const std::wstring& text,
                                  const Rect& rect, std::uint32_t format);
 
@@ -36,8 +40,13 @@ Size TextBlockSize(const MeasureLine& measure, const std::wstring& text, int wid
 
 // `text` cut to fit `width` with "..." at its end; unchanged when it fits.
 std::wstring EndEllipsis(const MeasureLine& measure, const std::wstring& text, int width);
-// `text` with the middle of its folders replaced by "..." so that it fits `width`,
-// keeping the last segment (and as much of the start as fits).
+// `text` with the end of its folders replaced by "..." so that it fits `width`,
+// keeping the last segment (and as much of the start as fits); when not even
+// "...\" and the last segment fit, the name is shortened as FileNameEllipsis does.
 std::wstring PathEllipsis(const MeasureLine& measure, const std::wstring& text, int width);
+// A file name (after any folders) shortened to `width` with "..." inside the name
+// before its extensions, which stay whole ("invoice_...pdf.exe"); when not even
+// they fit, "..." and as much of the end as fits. Unchanged when it fits.
+std::wstring FileNameEllipsis(const MeasureLine& measure, const std::wstring& name, int width);
 
 }  // namespace kxua::platform

@@ -51,6 +51,10 @@ class WebUiHandler {
 // Setting `cancel` stops what the browser would do next on its own.
 class WebBrowserEvents {
  public:
+  // A navigation is about to start, in the browser's own document (`topLevel`) or
+  // in a frame inside it: the owner's own navigations, links, redirects, scripts
+  // and embedded frames alike.
+  virtual void BeforeNavigate2(const std::wstring& url, bool topLevel, bool& cancel) = 0;
   virtual void NavigateComplete2(const std::wstring& url) = 0;
   virtual void DocumentComplete(const std::wstring& url) = 0;
   virtual void NavigateError(const std::wstring& url, bool& cancel) = 0;

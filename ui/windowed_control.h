@@ -65,6 +65,8 @@ class WindowedControl : public Control, public Window, public platform::Accessib
   // of its child windows), Enter and Space press the focused one. False for other
   // keys, and for Enter and Space while nothing has the focus.
   bool FocusKey(std::uintptr_t virtualKey);
+  // Nothing has the keyboard focus any more: Enter presses nothing before a Tab.
+  void ClearFocus() { SetFocusedAction(std::nullopt); }
 
   // The window as one accessible object with a child per action; a child's default
   // action is the click, done once the caller has returned.

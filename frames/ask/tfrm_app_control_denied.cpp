@@ -40,7 +40,7 @@ void TfrmAppControlDenied::Fill(IUINotification& notification) {
 
   auto* body = Find<ui::Control>(L"lbPath");
   const std::wstring name =
-      FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
+      FitFileNameToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kPathText))).fileName,
                      body->Font(), body->Width());
   SetControlText(body, FillTemplate(pattern, {EscapeMarkup(name)}));
 

@@ -40,7 +40,7 @@ void TTfAppControlAsk::Fill(IUINotification& notification) {
 
   auto* body = Find<ui::Control>(L"LabelTextApp");
   const std::wstring name =
-      FitTextToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText))).fileName,
+      FitFileNameToWidth(SplitPath(ToWin32Path(ReadText(&notification, key::Path, kLongText))).fileName,
                      body->Font(), body->Width());
   SetControlText(body, FillPositional(translated(key::Text1), {EscapeMarkup(name)}));
 }

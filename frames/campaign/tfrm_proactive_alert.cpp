@@ -1,9 +1,9 @@
 #include "frames/campaign/tfrm_proactive_alert.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <limits>
 
+#include "controls/content_address.h"
 #include "controls/frame_web_browser.h"
 #include "frames/common/frame_layouts.h"
 #include "kxua/values.h"
@@ -20,19 +20,7 @@ constexpr std::int32_t kLongestViewingTimeSeconds =
     static_cast<std::int32_t>(std::numeric_limits<std::uint32_t>::max() / 1000);
 // What a size reads as when the notification does not give it.
 constexpr std::int32_t kSideNotGiven = std::numeric_limits<std::int32_t>::min();
-
-bool IsMhtFile(const std::wstring& path) {
-  const std::size_t dot = path.find_last_of(L".\\/");
-  if (dot == std::wstring::npos || path[dot] != L'.') return false;
-  std::wstring extension = path.substr(dot + 1);
-  for (wchar_t& c : extension) c = static_cast<wchar_t>(std::towlower(c));
-  return extension == L"mht";
-}
 }  // namespace
-
-std::wstring CampaignAddress(const std::wstring& path) {
-  return (IsMhtFile(path) ? L"mhtml:file://" : L"file://") + path;
-}
 
 TfrmProactiveAlert::TfrmProactiveAlert(const FrameInput& input)
     : AlertFrame(input, Reads::OneNotification, kUntilAnswered) {
@@ -66,7 +54,7 @@ void TfrmProactiveAlert::Fill(IUINotification& notification) {
   const std::int32_t position = ReadNumber(&notification, key::ToastPosition, kPlaceBottomRight);
   const std::wstring path = ReadText(&notification, key::ToastPathContent, kUrlText);
   if (path.empty() || !platform::Get().PathExists(path)) return;
-  address_ = CampaignAddress(path);
+  address_ = LocalContentAddress(path);
 
   // A size the product got wrong (none or negative) keeps the designed one; a page
   // larger than the screen takes what the screen has, so that the whole toast, its

@@ -60,8 +60,4 @@ class TfrmProactiveAlert final : public AlertFrame {
   bool finished_ = false;  // its tracking event is sent
 };
 
-// The web view's address of the content file at `path`: the MHTML scheme for an
-// ".mht" file, a file address otherwise.
-std::wstring CampaignAddress(const std::wstring& path);
-
 }  // namespace kxua

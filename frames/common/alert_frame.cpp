@@ -488,8 +488,11 @@ void AlertFrame::FitToPanels(FitRule rule) {
   fitting_ = false;
 }
 
+void AlertFrame::UserKey(std::uintptr_t virtualKey) {
+  if (TabsBetweenControls()) FocusKey(virtualKey);
+}
+
 void AlertFrame::KeyPressed(std::uintptr_t virtualKey) {
-  if (TabsBetweenControls() && FocusKey(virtualKey)) return;
   if (!ArrowKeysPage()) return;
   if (virtualKey == kKeyLeft && leftArrow_ != nullptr && leftArrow_->Enabled()) PreviousClick();
   if (virtualKey == kKeyRight && rightArrow_ != nullptr && rightArrow_->Enabled()) NextClick();

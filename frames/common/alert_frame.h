@@ -109,6 +109,12 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   bool HasTimer() const { return timerClose_ != nullptr; }
   bool TimerRunning() const;
 
+  // A key the user typed into the toast while it is the active window (the host
+  // makes sure): Tab and Shift+Tab move among the frame's controls, Enter and
+  // Space press the focused one (see WindowedControl::FocusKey), unless the
+  // frame's content takes the keyboard itself.
+  void UserKey(std::uintptr_t virtualKey);
+
   // What a screen reader reads of the alert: its title, and the texts of its body
   // (the footer left out) as plain text, one per line.
   virtual std::wstring AccessibleTitle() const;
@@ -177,9 +183,10 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Called when a refresh found a different number of notifications, after the
   // counter shows it: a frame whose texts carry the count fills them again.
   virtual void CountChanged() {}
-  // A key press the host forwarded: Tab, Enter and Space move the focus and press
-  // (see WindowedControl::FocusKey); the arrow keys page like the arrow buttons,
-  // while the arrow of that way is enabled, in frames whose keys page.
+  // A key press of the thread that the host forwarded, typed into whichever of its
+  // windows: the arrow keys page like the arrow buttons, while the arrow of that
+  // way is enabled, in frames whose keys page. Nothing else acts on it: it need
+  // not be the user's key for the toast at all.
   virtual void KeyPressed(std::uintptr_t virtualKey);
 
   // The notification on screen: the list's at Index, or the frame's one; null

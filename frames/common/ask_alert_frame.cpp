@@ -1,13 +1,11 @@
 #include "frames/common/ask_alert_frame.h"
 
-#include <cwctype>
-
 #include "frames/common/frame_layouts.h"
+#include "frames/common/path_label.h"
 #include "kxua/values.h"
 #include "model/actions.h"
 #include "model/alert_colors.h"
 #include "model/notification.h"
-#include "model/path_conversion.h"
 
 namespace kxua {
 
@@ -15,11 +13,6 @@ namespace {
 
 // The location link that every ask alert with a location names.
 constexpr wchar_t kLocationLink[] = L"lbUbicacion";
-
-std::wstring LowerCase(std::wstring text) {
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-  return text;
-}
 
 }  // namespace
 
@@ -58,9 +51,8 @@ void AskAlertFrame::LoadAskFrame(const Handlers& own, const std::vector<ColorRul
 void AskAlertFrame::ShowLocation(IUINotification& notification, const wchar_t* control) {
   auto* link = Find<ui::Control>(control);
   if (link == nullptr) return;
-  const std::wstring location = LowerCase(ToWin32Path(ReadText(&notification, key::Path, kPathText)));
-  link->SetCaption(location);
-  link->SetHint(location);  // whole, where the caption cuts the middle out
+  // Whole in the hint, where the caption cuts the folders short.
+  ShowPath(link, DisplayPath(ReadText(&notification, key::Path, kPathText)));
 }
 
 void AskAlertFrame::OpenFolder(const std::wstring& path) const { OpenShellFolder(Context(), path); }

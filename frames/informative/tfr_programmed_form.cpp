@@ -26,7 +26,8 @@ void TfrProgrammedForm::Fill(IUINotification& notification) {
   std::wstring taskName = ReadText(&notification, key::TaskName, kText);
   const SizeText size = SizeOf(ReadNumber64(&notification, key::BytesSize));
   auto* label = Find<ui::Control>(L"labelMainText");
-  if (!taskName.empty()) taskName = FitTextToWidth(taskName, label->Font(), label->Width());
+  // A name, shown as it is: never read as markup.
+  if (!taskName.empty()) taskName = EscapeMarkup(FitTextToWidth(taskName, label->Font(), label->Width()));
   const std::wstring sizeText =
       FillTemplate(kSizeTemplate, {size.number, Texts().Translate(size.unit).value_or(size.unit)});
   if (std::optional<std::wstring> pattern = Texts().Translate(mainText))

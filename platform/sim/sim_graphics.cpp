@@ -208,6 +208,8 @@ void SimPlatform::MouseMove(WindowHandle window, int x, int y) {
 }
 
 void SimPlatform::MouseDown(WindowHandle window, int x, int y) {
+  // A press activates the window it lands in, unless that window never activates.
+  Activate(window, platform::activation::ClickActive);
   MouseMessage(window, platform::msg::LeftButtonDown, x, y);
 }
 

@@ -147,6 +147,7 @@ class SimPlatform final : public platform::Platform {
   // Mouse input at client coordinates of `window`, delivered at once as the system
   // would: a leave to the window the mouse left (when it asked for one), the cursor
   // query, then the move or button message. Window 0 moves the mouse off every window.
+  // A press activates the window first (see Activate).
   void MouseMove(WindowHandle window, int x, int y);
   void MouseDown(WindowHandle window, int x, int y);
   void MouseUp(WindowHandle window, int x, int y);
@@ -197,6 +198,16 @@ class SimPlatform final : public platform::Platform {
   bool KeyHeld(std::uint32_t virtualKey) override { return heldKeys_.count(virtualKey) != 0; }
   // The keyboard as the next messages find it: `virtualKey` held down or not.
   void SetKeyHeld(std::uint32_t virtualKey, bool held);
+  // The window the user works in, whose thread is the foreground's: the loop's
+  // thread stands for the product's, so every window here may be it.
+  WindowHandle ActiveWindow() override { return active_; }
+  // The user activates the top-level window of `window` (clicks it, or a screen
+  // reader moves there): the window left and the window entered hear
+  // msg::Activate, as on the system. A window that does not activate
+  // (exstyle::NoActivate), and no window, are refused: false.
+  bool Activate(WindowHandle window, std::uintptr_t how = platform::activation::Active);
+  // The user turns to a window of another program: the active window is left.
+  void Deactivate();
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;
@@ -428,6 +439,7 @@ class SimPlatform final : public platform::Platform {
   platform::Cursor cursor_ = platform::Cursor::Arrow;
   WindowHandle capture_ = 0;
   WindowHandle mouseWindow_ = 0;
+  WindowHandle active_ = 0;
   struct GlobalAtom {
     std::wstring name;
     int references = 0;

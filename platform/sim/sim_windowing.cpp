@@ -74,6 +74,7 @@ void SimPlatform::DestroyTree(WindowHandle window) {
   for (const auto& [handle, w] : windows_)
     if (w.parent == window) children.push_back(handle);
   for (WindowHandle child : children) DestroyTree(child);
+  if (active_ == window) active_ = 0;
   for (auto timer = timers_.lower_bound({window, 0});
        timer != timers_.end() && timer->first.first == window;)
     RemoveTimer(timer++);
@@ -152,6 +153,7 @@ void SimPlatform::Show(WindowHandle window) {
 
 void SimPlatform::Hide(WindowHandle window) {
   if (SimWindow* w = Live(window)) w->visible = false;
+  if (window == active_) Deactivate();
 }
 
 bool SimPlatform::PostMessage(WindowHandle window, std::uint32_t id, std::uintptr_t wParam,
@@ -328,6 +330,23 @@ void SimPlatform::SetKeyHeld(std::uint32_t virtualKey, bool held) {
     heldKeys_.insert(virtualKey);
   else
     heldKeys_.erase(virtualKey);
+}
+
+bool SimPlatform::Activate(WindowHandle window, std::uintptr_t how) {
+  SimWindow* w = Live(window);
+  while (w != nullptr && w->parent != 0) w = Live(w->parent);
+  if (w == nullptr || (w->exStyle & platform::exstyle::NoActivate) != 0) return false;
+  const WindowHandle top = w->handle;
+  if (top == active_) return true;
+  Deactivate();
+  active_ = top;
+  DispatchMessage({top, platform::msg::Activate, how, 0});
+  return true;
+}
+
+void SimPlatform::Deactivate() {
+  const WindowHandle left = std::exchange(active_, 0);
+  if (Live(left) != nullptr) DispatchMessage({left, platform::msg::Activate, platform::activation::Inactive, 0});
 }
 
 void SimPlatform::SetAccessibleSource(WindowHandle window, platform::AccessibleSource* source) {

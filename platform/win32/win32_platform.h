@@ -78,6 +78,7 @@ class Win32Platform : public platform::Platform {
   void ProcessPendingMessages() override;
   std::wstring GlobalAtomName(std::uint16_t atom) override;
   bool KeyHeld(std::uint32_t virtualKey) override;
+  WindowHandle ActiveWindow() override;
 
   // --- Graphics ------------------------------------------------------------------
   void Invalidate(WindowHandle window) override;

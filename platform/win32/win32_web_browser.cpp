@@ -18,14 +18,6 @@ namespace kxua::win32 {
 
 namespace {
 
-// The text of an event argument that may come by reference.
-std::wstring TextOf(const VARIANT& value) {
-  const VARIANT* v = value.vt == (VT_VARIANT | VT_BYREF) ? value.pvarVal : &value;
-  if (v == nullptr) return {};
-  if (v->vt == VT_BSTR && v->bstrVal != nullptr) return std::wstring(v->bstrVal, SysStringLen(v->bstrVal));
-  return {};
-}
-
 // The index of a collection's first item.
 VARIANT FirstItem() {
   VARIANT index;
@@ -33,10 +25,6 @@ VARIANT FirstItem() {
   index.vt = VT_I4;
   index.lVal = 0;
   return index;
-}
-
-VARIANT_BOOL* CancelOf(const VARIANT& value) {
-  return value.vt == (VT_BOOL | VT_BYREF) ? value.pboolVal : nullptr;
 }
 
 // Our client site: in-place site and frame for the control, a document host handler
@@ -196,29 +184,9 @@ class Site final : public IOleClientSite,
     // The site may be left by its browser inside an owner's handler: it stays alive
     // for the rest of this call.
     ComRef<IDispatch> self(static_cast<IDispatch*>(this));
-    const VARIANT* args = params->rgvarg;  // the last argument first
-    const UINT count = params->cArgs;
-    switch (id) {
-      case DISPID_NAVIGATECOMPLETE2:
-        if (count == 2 && TopLevel(args[1])) events_->NavigateComplete2(TextOf(args[0]));
-        break;
-      case DISPID_DOCUMENTCOMPLETE:
-        if (count == 2 && TopLevel(args[1])) {
-          ListenToMouse();
-          events_->DocumentComplete(TextOf(args[0]));
-        }
-        break;
-      case DISPID_NAVIGATEERROR:
-        if (count == 5) Cancelled(args[0], [&](bool& cancel) { events_->NavigateError(TextOf(args[3]), cancel); });
-        break;
-      case DISPID_WINDOWCLOSING:
-        if (count == 2) Cancelled(args[0], [&](bool& cancel) { events_->WindowClosing(cancel); });
-        break;
-      case DISPID_NEWWINDOW3:
-        if (count == 5) Cancelled(args[3], [&](bool& cancel) { events_->NewWindow3(TextOf(args[0]), cancel); });
-        break;
-      default: break;
-    }
+    const auto topLevel = [this](const VARIANT& sender) { return TopLevel(sender); };
+    if (id == DISPID_DOCUMENTCOMPLETE && params->cArgs == 2 && TopLevel(params->rgvarg[1])) ListenToMouse();
+    DispatchBrowserEvent(id, *params, *events_, topLevel);
     return S_OK;
   }
 
@@ -231,14 +199,6 @@ class Site final : public IOleClientSite,
     ComRef<IUnknown> a = Query<IUnknown>(sender.pdispVal);
     ComRef<IUnknown> b = Query<IUnknown>(browser_.Get());
     return a.Get() == b.Get();
-  }
-
-  template <class Handler>
-  void Cancelled(const VARIANT& flag, Handler&& handler) {
-    VARIANT_BOOL* cancelOut = CancelOf(flag);
-    bool cancel = cancelOut != nullptr && *cancelOut != VARIANT_FALSE;
-    handler(cancel);
-    if (cancelOut != nullptr) *cancelOut = cancel ? VARIANT_TRUE : VARIANT_FALSE;
   }
 
   void ListenToMouse() {

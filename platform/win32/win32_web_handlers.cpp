@@ -1,5 +1,7 @@
 #include "platform/win32/win32_web_handlers.h"
 
+#include <exdispid.h>
+
 #include <cstddef>
 
 #include "platform/win32/com_ref.h"
@@ -166,7 +168,55 @@ class MouseDownSink final : public IDispatch, private RefCounted {
   platform::WebBrowserEvents** events_;  // the browser's; null once it is gone
 };
 
+// The text of an event argument that may come by reference.
+std::wstring TextOf(const VARIANT& value) {
+  const VARIANT* v = value.vt == (VT_VARIANT | VT_BYREF) ? value.pvarVal : &value;
+  if (v == nullptr) return {};
+  if (v->vt == VT_BSTR && v->bstrVal != nullptr) return std::wstring(v->bstrVal, SysStringLen(v->bstrVal));
+  return {};
+}
+
+// Runs `handler` with the cancel flag `flag` points at, and writes its answer back.
+template <class Handler>
+void Cancelled(const VARIANT& flag, Handler&& handler) {
+  VARIANT_BOOL* cancelOut = flag.vt == (VT_BOOL | VT_BYREF) ? flag.pboolVal : nullptr;
+  bool cancel = cancelOut != nullptr && *cancelOut != VARIANT_FALSE;
+  handler(cancel);
+  if (cancelOut != nullptr) *cancelOut = cancel ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
 }  // namespace
+
+void DispatchBrowserEvent(DISPID id, const DISPPARAMS& params, platform::WebBrowserEvents& events,
+                          const std::function<bool(const VARIANT& sender)>& topLevel) {
+  const VARIANT* args = params.rgvarg;  // the last argument first
+  const UINT count = args != nullptr ? params.cArgs : 0;
+  switch (id) {
+    case DISPID_BEFORENAVIGATE2:
+      // (sender, url, flags, target frame, post data, headers, cancel)
+      if (count == 7) {
+        const bool top = topLevel(args[6]);
+        Cancelled(args[0], [&](bool& cancel) { events.BeforeNavigate2(TextOf(args[5]), top, cancel); });
+      }
+      break;
+    case DISPID_NAVIGATECOMPLETE2:
+      if (count == 2 && topLevel(args[1])) events.NavigateComplete2(TextOf(args[0]));
+      break;
+    case DISPID_DOCUMENTCOMPLETE:
+      if (count == 2 && topLevel(args[1])) events.DocumentComplete(TextOf(args[0]));
+      break;
+    case DISPID_NAVIGATEERROR:
+      if (count == 5) Cancelled(args[0], [&](bool& cancel) { events.NavigateError(TextOf(args[3]), cancel); });
+      break;
+    case DISPID_WINDOWCLOSING:
+      if (count == 2) Cancelled(args[0], [&](bool& cancel) { events.WindowClosing(cancel); });
+      break;
+    case DISPID_NEWWINDOW3:
+      if (count == 5) Cancelled(args[3], [&](bool& cancel) { events.NewWindow3(TextOf(args[0]), cancel); });
+      break;
+    default: break;
+  }
+}
 
 IDocHostUIHandler* NewUiHandler(std::shared_ptr<platform::WebUiHandler> rules, IDocHostUIHandler* previous) {
   return new UiHandler(std::move(rules), previous);

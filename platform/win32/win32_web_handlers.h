@@ -6,6 +6,7 @@
 #include <mshtmhst.h>
 #include <mshtml.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,15 @@ class RefCounted {
 // The web view's `rules` in front of a document's `previous` handler (may be null),
 // with one reference for the caller.
 IDocHostUIHandler* NewUiHandler(std::shared_ptr<platform::WebUiHandler> rules, IDocHostUIHandler* previous);
+
+// Hands the DWebBrowserEvents2 event `id` to `events`, its arguments read as the
+// browser passes them: the last one first, texts by value or by reference, the
+// cancel flag by reference and written back. `topLevel` tells whether a sender is
+// the browser itself rather than a frame inside it: of a frame's events only the
+// navigation about to start goes on. Other events, and events whose arguments are
+// not the browser's, do nothing.
+void DispatchBrowserEvent(DISPID id, const DISPPARAMS& params, platform::WebBrowserEvents& events,
+                          const std::function<bool(const VARIANT& sender)>& topLevel);
 
 // The page's onmousedown handler, with one reference for the caller: a left press
 // outside links and fields reaches `*events` while it is not null.

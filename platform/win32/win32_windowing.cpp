@@ -249,4 +249,10 @@ std::wstring Win32Platform::GlobalAtomName(std::uint16_t atom) {
   return std::wstring(name, length);
 }
 
+WindowHandle Win32Platform::ActiveWindow() {
+  // A thread in the background may keep an active window the user is not in.
+  const HWND active = GetActiveWindow();
+  return active != nullptr && active == ::GetForegroundWindow() ? reinterpret_cast<WindowHandle>(active) : 0;
+}
+
 }  // namespace kxua::win32

@@ -1,6 +1,8 @@
-// Templates come from translations: any text, filled with the arguments a frame
-// gives, takes each argument at most once and never reads one that is not there;
-// the product's formatter neither throws nor pads a field past 99 characters.
+// Templates come from translations and notifications: any text, filled with the
+// arguments a frame gives, never reads one that is not there and never reads one
+// again. A printf-style template takes each argument at most once; a positional
+// one as often as it names it, for at least three characters each time. The
+// product's formatter neither throws nor pads a field past 99 characters.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,5 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every directive gives at most a field of 99 characters or an argument.
   if (const auto formatted = kxua::ProductFormat(pattern, {name, -12}))
     if (formatted->size() > pattern.size() * (99 + name.size())) std::abort();
+
+  const std::wstring positional = kxua::FillPositional(pattern, {name, percents});
+  for (wchar_t mark : {L'\x101', L'\x102'})
+    if (std::count(positional.begin(), positional.end(), mark) % 2 != 0) std::abort();
+  if (positional.size() > pattern.size() + (pattern.size() / 3 + 1) * name.size()) std::abort();
   return 0;
 }

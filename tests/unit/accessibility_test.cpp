@@ -322,6 +322,7 @@ TEST(Accessibility, AnAskAlertIsAnsweredFromTheKeyboard) {
     run.sim->At(1001, [&] {
       const std::uint32_t style = run.sim->FindWindow(run.Host().Handle())->exStyle;
       EXPECT_EQ(0u, style & platform::exstyle::NoActivate) << "activatable after a second";
+      EXPECT_TRUE(run.sim->Activate(run.Host().Handle()));
       EXPECT_FALSE(run.AnyMarkDrawn());
       run.Key(kKeyReturn);
       ++steps;
@@ -349,6 +350,77 @@ TEST(Accessibility, AnAskAlertIsAnsweredFromTheKeyboard) {
     EXPECT_EQ(3, steps);
     EXPECT_EQ(std::vector<std::int32_t>{c.response}, notice->Responses());
   }
+}
+
+// A question is answered by the person looking at it and by nothing else: keys
+// typed into the product's own window (the host forwards every key of the thread),
+// keys posted to a toast the user never activated, and an Enter after the system
+// activated the toast again when the user's window closed, press nothing. The
+// paging arrows act wherever they are typed, as the product expects.
+TEST(Accessibility, OnlyKeysTypedIntoTheActivatedToastPressItsControls) {
+  struct Case {
+    const char* name;
+    // Runs a second after the toast appeared, when it can be activated; `host` is
+    // the toast's window, `product` a window of the product on the same thread.
+    std::function<void(sim::SimPlatform&, platform::WindowHandle host, platform::WindowHandle product)> keys;
+  };
+  const auto type = [](sim::SimPlatform& sim, platform::WindowHandle window,
+                       std::initializer_list<std::uintptr_t> keys) {
+    for (std::uintptr_t key : keys) sim.PostMessage(window, platform::msg::KeyDown, key, 0);
+  };
+  const Case cases[] = {
+      {"typed into the product's window",
+       [&](sim::SimPlatform& sim, platform::WindowHandle, platform::WindowHandle product) {
+         EXPECT_TRUE(sim.Activate(product));
+         type(sim, product, {kKeyTab, kKeyTab, kKeyReturn, kKeySpace});
+       }},
+      {"posted to a toast never activated",
+       [&](sim::SimPlatform& sim, platform::WindowHandle host, platform::WindowHandle) {
+         type(sim, host, {kKeyTab, kKeyTab, kKeyReturn, kKeySpace});
+       }},
+      {"posted to the product's window while the toast is active",
+       [&](sim::SimPlatform& sim, platform::WindowHandle host, platform::WindowHandle product) {
+         EXPECT_TRUE(sim.Activate(host));
+         type(sim, product, {kKeyTab, kKeyTab, kKeyReturn});
+       }},
+      {"Enter after the system activated the toast again",
+       [&](sim::SimPlatform& sim, platform::WindowHandle host, platform::WindowHandle product) {
+         EXPECT_TRUE(sim.Activate(host));
+         type(sim, host, {kKeyTab, kKeyTab});
+         sim.At(5, [&sim, host, product, type] {
+           sim.Activate(product);
+           sim.Activate(host);
+           type(sim, host, {kKeyReturn, kKeySpace});
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToastRun run;
+    const auto notice = Firewall();
+    run.Queue(ListAlerts, {notice});
+    const platform::WindowHandle product = run.sim->AddExternalWindow(L"TProductForm", sim::SimPlatform::kProcessId);
+    run.sim->At(1001, [&] { c.keys(*run.sim, run.Host().Handle(), product); });
+    run.sim->At(1100, [&] {
+      EXPECT_TRUE(notice->Responses().empty());
+      EXPECT_NE(nullptr, run.Host().CurrentFrame()) << "still asking";
+    });
+    run.Run(1200);
+    EXPECT_EQ(std::vector<std::int32_t>{}, notice->Responses());
+  }
+}
+
+// The arrow keys page the detections wherever the user types them.
+TEST(Accessibility, ArrowsTypedIntoTheProductsWindowPage) {
+  ToastRun run;
+  run.Queue(ListNotifications, {Detection(L"\\??\\C:\\Temp\\one.exe"), Detection(L"\\??\\C:\\Temp\\two.exe")});
+  const platform::WindowHandle product = run.sim->AddExternalWindow(L"TProductForm", sim::SimPlatform::kProcessId);
+  run.sim->At(100, [&] {
+    EXPECT_TRUE(run.sim->Activate(product));
+    run.sim->PostMessage(product, platform::msg::KeyDown, kKeyRight, 0);
+  });
+  run.sim->At(200, [&] { EXPECT_EQ(1u, run.Host().CurrentFrame()->Index()); });
+  run.Run(300);
 }
 
 }  // namespace

@@ -357,6 +357,24 @@ TEST(CounterText, FormatsAndFallsBackToPlainForUnusableFormats) {
       {L"%1% de %2%", 5, 9999, L"5/9999"},
       {L"%1% de %2%", 5, 10000, L"5"},
       {L"%99999999d", 5, 10000, L"5"},
+      // Numbers Boost.Format would read into an overflowing integer, or allocate
+      // for: positions, widths and precisions of more than two digits.
+      {L"%4294967297%", 1, 2, L"1/2"},
+      {L"%2147483648% de %2%", 1, 2, L"1/2"},
+      {L"%1% de %2%%999999999%", 1, 2, L"1/2"},
+      {L"%100%", 1, 2, L"1/2"},
+      {L"%99%", 1, 2, L""},                      // two digits: an argument that is not there
+      {L"%|4294967297$s|", 1, 2, L"1/2"},
+      {L"%.4294967297s", 1, 2, L"1/2"},
+      {L"%-0004294967297d", 1, 2, L"1/2"},
+      {L"%%4294967297%%", 1, 2, L"%4294967297%"},  // escaped "%" around plain text
+      {L"%\x0661%", 1, 2, L"1/2"},               // a digit of another script
+      // Directives Boost.Format misreads: a tabulation takes a "%" as its fill and
+      // throws its count of items off.
+      {L"%T%%T|2$", 1, 2, L"1/2"},
+      {L"%|2t|%1%", 1, 2, L"1/2"},
+      {L"%02d/%-3u", 1, 2, L"01/2  "},            // flags and widths a counter may use
+      {L"%2$s de %1$s", 1, 2, L"2 de 1"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.text, CounterText(c.format, c.position, c.count)) << c.format << " " << c.count;

@@ -650,14 +650,17 @@ TEST_F(AskTest, AppControlAskWordsItsTextsAndButtonsAsTheNotificationSays) {
 }
 
 TEST_F(AskTest, AppControlAskCutsANameTooLongForItsLineAndTheHostFollowsItsHeight) {
-  const std::wstring name = L"a-very-long-program-name-that-will-never-fit-on-one-line.exe";
+  // Cut inside the name: its double extension, which tells what the file is, stays.
+  const std::wstring name = L"a-very-long-program-name-that-will-never-fit-on-one-line.pdf.exe";
   MakeAlert(alerts_form::TTfAppControlAsk, UnknownProgram((L"\\??\\D:\\Tools\\" + name).c_str()));
   const std::wstring& html = Html(L"LabelTextApp");
   const std::size_t start = html.find(L"<b>") + 3;
   const std::wstring shown = html.substr(start, html.find(L"</b>") - start);
-  ASSERT_GT(shown.size(), 3u);
-  EXPECT_EQ(L"...", shown.substr(shown.size() - 3));
-  EXPECT_EQ(0u, name.find(shown.substr(0, shown.size() - 3)));
+  const std::size_t cut = shown.find(L"...");
+  ASSERT_NE(std::wstring::npos, cut) << std::string(shown.begin(), shown.end());
+  EXPECT_GT(cut, 0u);
+  EXPECT_EQ(0u, name.find(shown.substr(0, cut)));
+  EXPECT_EQ(L".pdf.exe", shown.substr(cut + 3));
   auto& app = Get<ui::HtmlLabel>(L"LabelTextApp");
   app.OnAnchorEnter({});
   EXPECT_EQ(L"D:\\Tools\\" + name, app.Hint());

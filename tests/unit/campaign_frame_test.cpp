@@ -51,7 +51,7 @@ TEST_F(CampaignTest, ANotificationWithoutSizesKeepsTheDesignedPageForThirtySecon
   EXPECT_EQ(305, frame.Width());
   EXPECT_EQ(252, frame.Height());
   EXPECT_EQ((platform::Rect{0, 30, 305, 230}), Get(L"PanelWeb").BoundsRect());
-  EXPECT_EQ(std::wstring(L"file://") + kPage, frame.WebView().TargetUrl());
+  EXPECT_EQ(L"file:///C:/ProgramData/Product/Campaigns/offer.html", frame.WebView().TargetUrl());
   EXPECT_EQ((platform::Rect{0, 30, 305, 230}), sim->LastWebBrowser()->bounds);
   EXPECT_EQ(30000u, frame.ViewingTime());
   EXPECT_TRUE(frame.TimerRunning());
@@ -71,7 +71,7 @@ TEST_F(CampaignTest, TheNotificationChoosesTheSizeAndTheScheme) {
   notification->SetNumber(key::ToastSizeWidth, 400);
   notification->SetNumber(key::ToastSizeHigh, 300);
   TfrmProactiveAlert& frame = Show(notification);
-  EXPECT_EQ(L"mhtml:file://" + archive, frame.ContentAddress());
+  EXPECT_EQ(L"mhtml:file:///C:/ProgramData/Product/Campaigns/winter.MHT", frame.ContentAddress());
   EXPECT_EQ(400, frame.Width());
   EXPECT_EQ(30 + 300 + 22, frame.Height());
   EXPECT_EQ((platform::Rect{0, 30, 400, 330}), Get(L"PanelWeb").BoundsRect());
@@ -79,9 +79,6 @@ TEST_F(CampaignTest, TheNotificationChoosesTheSizeAndTheScheme) {
   EXPECT_EQ(375, Get(L"KXZEBtnClose").Left()) << "the close button keeps to the right";
   EXPECT_EQ(330, Get(L"PanelFooter").Top());
 
-  EXPECT_EQ(L"file://C:\\pages\\offer.mht.html", CampaignAddress(L"C:\\pages\\offer.mht.html"));
-  EXPECT_EQ(L"file://C:\\pages.mht\\offer", CampaignAddress(L"C:\\pages.mht\\offer"));
-  EXPECT_EQ(L"file://C:\\pages\\offer.htm", CampaignAddress(L"C:\\pages\\offer.htm"));
 }
 
 TEST_F(CampaignTest, ValuesTheProductGotWrongKeepASoundToast) {

@@ -17,6 +17,8 @@ namespace {
 using platform::DocHostUiInfo;
 using platform::Message;
 
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
 // The document's own handler, answering with fixed results and counting the calls.
 class PreviousHandler final : public platform::PreviousUiHandler {
  public:
@@ -154,6 +156,7 @@ TEST_F(WebViewTest, TheBlankPageIsTheSteppingStoneToTheTarget) {
 
 TEST_F(WebViewTest, EveryCompletedNavigationGetsTheHandlerAndThePageStyle) {
   auto* action = new testbed::BrowserAction;
+  web->Navigate(kPage);
   web->SetExternal(action);
   for (int page = 1; page <= 2; ++page) {
     Events().NavigateComplete2(kPage);
@@ -248,6 +251,82 @@ TEST_F(WebViewTest, NewWindowsGoToTheDefaultBrowser) {
   Events().NewWindow3(L"x-usc:https://example.com/handled", cancel);
   EXPECT_TRUE(cancel);
   EXPECT_EQ(opened, sim->ShellOpened().size());
+}
+
+// The product's object is for the campaign's own page: the document the view was
+// asked for, however the browser writes its address, and no other.
+TEST_F(WebViewTest, OnlyTheContentDocumentGetsTheExternalObject) {
+  auto* action = new testbed::BrowserAction;
+  web->Navigate(kPage);
+  web->SetExternal(action);
+  const struct Case {
+    const wchar_t* completed;
+    bool external;
+  } cases[] = {
+      {kPage, true},
+      {L"file:///C:/Campaigns/offer.html", true},  // the browser's own way of writing it
+      {L"FILE:///c:/campaigns/OFFER.html#prices", true},
+      {L"file://localhost/C:/Campaigns/img/../offer.html", true},
+      {L"C:\\Campaigns\\offer.html", true},
+      {kBlank, false},
+      {L"https://example.com/offer.html", false},
+      {L"file:///C:/Campaigns/other.html", false},
+      {L"file:///C:/Campaigns/offer.html.evil", false},
+      {L"file://evil/C:/Campaigns/offer.html", false},
+      {L"file:///C:/Campaigns%2F..%2Foffer.html", false},  // C:\offer.html
+      {L"mhtml:file:///C:/Campaigns/offer.html!https://example.com/", false},  // not an archive
+  };
+  for (const Case& c : cases) {
+    Events().NavigateComplete2(c.completed);
+    IDispatch* external = nullptr;
+    const HRESULT result = Browser().uiHandler->GetExternal(&external, nullptr);
+    EXPECT_EQ(c.external ? S_OK : E_NOTIMPL, result) << Narrow(c.completed);
+    EXPECT_EQ(c.external ? action : nullptr, external) << Narrow(c.completed);
+    if (external != nullptr) external->Release();
+  }
+  action->Release();
+}
+
+// Nothing but the campaign's page shows in the view: whatever else the page starts
+// (a link, a redirect, a script, an embedded frame) is cancelled, and a web or mail
+// address the page itself goes to opens in the default browser instead; what an
+// embedded frame would have loaded goes nowhere. Frames from the page's own folder,
+// and script addresses, which run in the page, go on.
+TEST_F(WebViewTest, NavigationsAwayFromTheContentAreCancelled) {
+  web->Navigate(kPage);
+  const struct Case {
+    const wchar_t* url;
+    bool topLevel;
+    bool goesOn;
+    bool openedOutside;
+  } cases[] = {
+      {kBlank, true, true, false},
+      {L"file:///C:/Campaigns/offer.html#prices", true, true, false},
+      {L"javascript:window.external.Open()", true, true, false},
+      {L"https://example.com/offer", true, false, true},
+      {L"HTTP://example.com/", true, false, true},
+      {L"mailto:help@example.com", true, false, true},
+      {L"file:///C:/Campaigns/other.html", true, false, false},
+      {L"file:///C:/Windows/System32/calc.exe", true, false, false},
+      {L"\\\\evil\\share\\offer.html", true, false, false},
+      {L"res://ieframe.dll/navcancl.htm", true, false, false},
+      {L"about:<script>alert(1)</script>", true, false, false},
+      {L"file:///C:/Campaigns/banner.html", false, true, false},
+      {L"file:///C:/Campaigns/parts/../parts/banner.html", false, true, false},
+      {L"file:///C:/Campaigns/../Windows/banner.html", false, false, false},
+      {L"file:///C:/CampaignsElsewhere/banner.html", false, false, false},
+      {L"https://ads.example.com/frame", false, false, false},
+  };
+  std::size_t opened = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.goesOn, Browser().PageNavigates(c.url, c.topLevel)) << Narrow(c.url);
+    if (c.openedOutside) ++opened;
+    ASSERT_EQ(opened, sim->ShellOpened().size()) << Narrow(c.url);
+    if (c.openedOutside) {
+      EXPECT_EQ(c.url, sim->ShellOpened().back());
+    }
+  }
+  EXPECT_TRUE(Browser().cancelledNavigations.empty()) << "the view's own navigations all went on";
 }
 
 TEST_F(WebViewTest, WithoutABrowserTheViewIsAPlainBackground) {

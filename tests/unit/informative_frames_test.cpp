@@ -292,6 +292,8 @@ TEST_F(InformativeTest, ProgrammedFormFillsItsTemplateSafelyAndStaysUntilItsButt
        L"Task <b>abcdefghijabcdefghijabcdefghijabcde...</b> freed 1.50 MB."},
       // Directives beyond the two texts, or of another kind, show as written.
       {L"%n%s %d %x %s %s", L"Weekly cleanup", L"%nWeekly cleanup %d %x 1.50 MB %s"},
+      // A name is shown as it is, never read as markup.
+      {L"Task <b>%s</b> freed %s.", L"R&D <nightly>", L"Task <b>R&amp;D &lt;nightly&gt;</b> freed 1.50 MB."},
   };
   for (const Case& c : cases) {
     host.closeRequests = 0;

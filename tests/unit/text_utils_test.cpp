@@ -93,6 +93,15 @@ TEST_F(FitTextToWidthTest, MatchesDroppingOneCharacterAtATime) {
           << Quoted(text) << " in " << width;
 }
 
+// A file name keeps its extensions whole: the cut goes inside the name before them.
+TEST_F(FitTextToWidthTest, AFileNameIsCutBeforeItsExtensions) {
+  const std::wstring name = L"invoice_0412.pdf.exe";
+  EXPECT_EQ(name, FitFileNameToWidth(name, font, 121));
+  EXPECT_EQ(L"invoice_....pdf.exe", FitFileNameToWidth(name, font, 120));
+  EXPECT_EQ(L"....exe", FitFileNameToWidth(name, font, 43));
+  EXPECT_EQ(name, FitFileNameToWidth(name, font, 0)) << "not laid out yet";
+}
+
 TEST_F(FitTextToWidthTest, NeverCutsACharacterInHalf) {
   // A character outside the basic plane is two code units: the cut goes before it.
   const std::wstring text = L"abcd\xD83D\xDE00wxyz";

@@ -2,8 +2,11 @@
 // client object through AccessibleObjectFromWindow, with its role, title, text and
 // one child per control; the alert event when it appears; a child's default action
 // answers the question as the button's click does. Then a second question answered
-// with real keys once the toast is activated: Tab, Tab, Enter. Prints one line per
-// check and "N passed, N failed".
+// with real keys once the toast is activated: Tab, Tab, Enter. Last a third question
+// left alone while the user types Tab, Tab, Enter, Space into a window of the
+// product's own, on the run's thread (real keys, then the same keys posted): the
+// host hands every key of the thread to the frame, and none of them may answer.
+// Prints one line per check and "N passed, N failed".
 #include <windows.h>
 #include <oleacc.h>
 
@@ -149,6 +152,42 @@ void CALLBACK CheckFocusAndEnter(HWND, UINT, UINT_PTR timer, DWORD) {
   Press(VK_RETURN);
 }
 
+HWND productWindow = nullptr;
+
+// A window of the product's on the run's thread, where the user works.
+HWND CreateProductWindow() {
+  WNDCLASSW type{};
+  type.lpfnWndProc = DefWindowProcW;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.lpszClassName = L"KXUATestProductWindow";
+  RegisterClassW(&type);
+  return CreateWindowExW(0, type.lpszClassName, L"Product", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                         nullptr, nullptr, type.hInstance, nullptr);
+}
+
+void CALLBACK CheckNothingAnswered(HWND, UINT, UINT_PTR timer, DWORD);
+
+void CALLBACK TypeIntoTheProduct(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND host = HostWindow();
+  // Once the toast could be activated, so that nothing but the rule keeps it out.
+  wine::PumpUntil([host] { return (GetWindowLongPtrW(host, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0; }, 3000);
+  SetForegroundWindow(productWindow);
+  SetFocus(productWindow);
+  wine::PumpUntil([] { return GetForegroundWindow() == productWindow; }, 2000);
+  Check(GetForegroundWindow() == productWindow && GetFocus() == productWindow, "the product's window has the keyboard");
+  for (WORD key : {VK_TAB, VK_TAB, VK_RETURN, VK_SPACE}) Press(key);
+  wine::Pump(300);
+  for (WPARAM key : {VK_TAB, VK_TAB, VK_RETURN, VK_SPACE}) PostMessageW(productWindow, WM_KEYDOWN, key, 1);
+  SetTimer(nullptr, 0, 700, CheckNothingAnswered);
+}
+
+void CALLBACK CheckNothingAnswered(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Check(HostWindow() != nullptr && IsWindowVisible(HostWindow()), "the question is still asked");
+  KXUA_Finalize();
+}
+
 void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   KXUA_Finalize();
@@ -196,6 +235,16 @@ int main() {
   context->AddRef();
   Check(KXUA_Initialize(&product.Manager(), context) == 0, "the second run ends when its alert is answered");
   Check(second->Responses() == std::vector<std::int32_t>{ResponseAllow}, "Enter on Allow wrote the answer");
+
+  productWindow = CreateProductWindow();
+  Check(productWindow != nullptr, "the product has a window of its own");
+  auto third = Question();
+  product.Manager().Add(ListAlerts, third, testbed::Signal::None);
+  SetTimer(nullptr, 0, 300, TypeIntoTheProduct);
+  context->AddRef();
+  KXUA_Initialize(&product.Manager(), context);
+  Check(third->Responses().empty(), "keys typed into the product's window answered nothing");
+  DestroyWindow(productWindow);
   CoUninitialize();
   return wine::Summary();
 }
