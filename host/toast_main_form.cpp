@@ -101,6 +101,10 @@ void TToastMainForm::Finalize() {
 
 std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
   if (finalized_) return AlertHost::WndProc(message);
+  if (message.id == closeMessage_ && closeMessage_ != 0) {
+    closeHandled_ = true;
+    return 0;
+  }
   if (IsCloseRequest(message)) {
     CloseCurrentAlert();
     return 0;
@@ -152,6 +156,8 @@ void TToastMainForm::ProcessAlerts() {
     TimerClose->SetEnabled(true);
     return;
   }
+  // An alert that came after the close message keeps the run going.
+  closeHandled_ = false;
   TimerClose->SetEnabled(false);
   // A single alert on screen is never replaced.
   if (currentList_ == ListAlerts) return;

@@ -42,7 +42,7 @@ class TToastMainForm final : public AlertHost {
 
   IUIAlertsManager* Manager() const { return manager_; }
   IUIAlertsManagerCallBack* CallBack() { return &callBack_; }
-  // The id of "WM_CLOSESYSALERTS"; the run loop ends when it sees it.
+  // The id of "WM_CLOSESYSALERTS", which ends the run whoever posts it.
   std::uint32_t CloseMessage() const { return closeMessage_; }
   // Hides the window; it stays until destroyed.
   void Close();
@@ -50,6 +50,10 @@ class TToastMainForm final : public AlertHost {
   // stops checking; the run's loop ends after the message being dispatched.
   void Finalize();
   bool Finalized() const { return finalized_; }
+  // Whether the run is over: its close message was handled (and no check found an
+  // alert since), or it was finalized. The run's loop asks after each message it
+  // dispatched, so the run ends whichever loop served the close message.
+  bool RunEnded() const { return closeHandled_ || finalized_; }
 
   // Sees every message of the run's thread before it is dispatched: key presses
   // go to the shown frame.
@@ -137,6 +141,7 @@ class TToastMainForm final : public AlertHost {
   std::int32_t currentList_ = -1;
   std::uint32_t closeMessage_ = 0;
   bool finalized_ = false;
+  bool closeHandled_ = false;
   bool moving_ = false;  // while the user drags the window
   IUINotification* expiring_ = nullptr;  // the shown alert's, while it can expire
   std::uint64_t expiryTick_ = 0;         // when it expires, on the platform clock

@@ -110,8 +110,13 @@ class SimPlatform final : public platform::Platform {
   void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
   // Positions the user drags the window through in the next system move loop (a
   // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window
-  // after the loop has served what was posted to the thread.
-  void ScriptDrag(std::vector<std::pair<int, int>> positions) { drag_ = std::move(positions); }
+  // after the loop has served what was posted to the thread. The button is then
+  // held down `holdMs` longer, the loop serving what falls due meanwhile, before it
+  // is released.
+  void ScriptDrag(std::vector<std::pair<int, int>> positions, std::uint64_t holdMs = 0) {
+    drag_ = std::move(positions);
+    dragHoldMs_ = holdMs;
+  }
 
   const SimWindow* FindWindow(WindowHandle window) const;
   const std::map<WindowHandle, SimWindow>& Windows() const { return windows_; }
@@ -396,6 +401,7 @@ class SimPlatform final : public platform::Platform {
   int screenDpi_ = 96;
   platform::SystemVersion version_;
   std::vector<std::pair<int, int>> drag_;
+  std::uint64_t dragHoldMs_ = 0;
 
   std::map<std::wstring, std::uint32_t> registeredMessages_;
   std::vector<ClassEntry> classes_;  // index + 1 is the cookie; revoked entries are null

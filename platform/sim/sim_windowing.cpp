@@ -89,11 +89,13 @@ std::intptr_t SimPlatform::DefaultHandling(const Message& message) {
     // The system's move loop: the window is proposed each position the user drags
     // it through, and the handler that sent the command is still on the stack. The
     // loop serves what the thread was posted meanwhile.
+    const std::uint64_t hold = std::exchange(dragHoldMs_, 0);
     for (const auto& [x, y] : std::exchange(drag_, {})) {
       RunFor(0);
       const Rect bounds = GetBounds(message.window);
       SetBounds(message.window, {x, y, x + bounds.Width(), y + bounds.Height()});
     }
+    if (hold != 0) RunFor(hold);
   }
   return 0;
 }
