@@ -22,6 +22,8 @@ void RunAlertLoop(TToastMainForm& form) {
     form.ApplicationEvents1Message(message);
     windows.TranslateMessage(message);
     windows.DispatchMessage(message);
+    // Back in the run's own loop, no handler of a frame let go of can be running.
+    form.FreeRetiredFrames();
     // Whichever loop served the message that ended the run (this one, the system's
     // move loop, a question box, a modal loop of the product's), the run ends here,
     // once every handler has returned.

@@ -21,9 +21,6 @@ namespace {
 constexpr std::size_t kActionText = 50;
 constexpr std::uintptr_t kKeyF4 = 0x73;
 constexpr std::uint32_t kMsgSysKeyDown = 0x0104;
-// Posted to itself after a drag: free the frames let go of during it. The
-// application range, so it meets nothing of the contract.
-constexpr std::uint32_t kMsgFreeRetired = 0x8000 + 0x665;
 }  // namespace
 
 std::int32_t TToastMainForm::CallBackPart::OnNewAlert() {
@@ -112,9 +109,6 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
   switch (message.id) {
     case kMsgCheckAlerts:
     case kMsgCheckAlerts2: ProcessAlerts(); return 0;
-    case kMsgFreeRetired:
-      if (!moving_) retired_.clear();
-      return 0;
     // A toast goes when its alert is done, never by Alt+F4 or a close request.
     case platform::msg::Close: return 0;
     case platform::msg::KeyDown:
@@ -131,8 +125,6 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
       moving_ = true;
       const std::intptr_t result = AlertHost::WndProc(message);
       moving_ = false;
-      // The handler that started the drag is still running; its frame goes after.
-      if (!retired_.empty()) PostMessage(kMsgFreeRetired);
       platform::Platform& system = platform::Get();
       const platform::Rect bounds = system.GetBounds(Handle());
       const platform::Rect settled =
@@ -242,9 +234,9 @@ void TToastMainForm::CreateCampaignFrame() {
   std::unique_ptr<AlertFrame> frame;
   if (notification != nullptr) frame = CreateFrame(ListCampaigns, 0, source, notification);
   if (frame && frame->HasContent())
-    ShowAlertFrame(std::move(frame));
-  else
-    DropAlert(ListCampaigns);
+    return ShowAlertFrame(std::move(frame));
+  if (frame) Discard(std::move(frame));
+  DropAlert(ListCampaigns);
 }
 
 std::unique_ptr<AlertFrame> TToastMainForm::CreateFrame(std::int32_t list, std::int32_t formType,
@@ -305,11 +297,12 @@ void TToastMainForm::TimerActivateTimer() {
 }
 
 void TToastMainForm::FreeFrame() {
-  if (frame_ && moving_) {
-    frame_->Retire();
-    retired_.push_back(std::move(frame_));
-  }
-  frame_.reset();
+  if (frame_) Discard(std::move(frame_));
+}
+
+void TToastMainForm::Discard(std::unique_ptr<AlertFrame> frame) {
+  frame->Retire();
+  retired_.push_back(std::move(frame));
 }
 
 void TToastMainForm::CloseCurrentAlert() {

@@ -54,6 +54,9 @@ class TToastMainForm final : public AlertHost {
   // alert since), or it was finalized. The run's loop asks after each message it
   // dispatched, so the run ends whichever loop served the close message.
   bool RunEnded() const { return closeHandled_ || finalized_; }
+  // Frees the frames let go of since the last call. The run's loop calls it after
+  // each message it dispatched, when no handler of theirs can be on the stack.
+  void FreeRetiredFrames() { retired_.clear(); }
 
   // Sees every message of the run's thread before it is dispatched: key presses
   // go to the shown frame.
@@ -96,11 +99,14 @@ class TToastMainForm final : public AlertHost {
   void RunPreparedAction(IUINotification* notification);
   void CloseCurrentAlert();
   void ShowAlertFrame(std::unique_ptr<AlertFrame> frame);
-  // Frees the frame that was shown. While the user drags the window the system's
-  // move loop runs inside that frame's own mouse handler (or its page's event), and
-  // the loop serves messages that may replace or close it: such a frame is retired
-  // and freed once the handler has returned.
+  // Lets go of the frame that was shown. One of its handlers may be on the stack,
+  // running a nested loop (the system's move loop, a question box, the product's own
+  // loop inside a call) that served the message that replaces or closes it: so the
+  // frame is retired at once and freed by the run's own loop.
   void FreeFrame();
+  // Retires `frame` (hidden, its timers stopped, cut off from the host and the
+  // product) until the run's loop frees it.
+  void Discard(std::unique_ptr<AlertFrame> frame);
   void ShowIfHidden();
   // Puts the window, `size` large, where toasts appear.
   void Place(platform::Size size);
@@ -137,7 +143,7 @@ class TToastMainForm final : public AlertHost {
   ProductSettings settings_;
   CallBackPart callBack_{*this};
   std::unique_ptr<AlertFrame> frame_;
-  std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of during a drag
+  std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of, not yet freed
   std::int32_t currentList_ = -1;
   std::uint32_t closeMessage_ = 0;
   bool finalized_ = false;

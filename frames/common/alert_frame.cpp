@@ -252,9 +252,20 @@ void AlertFrame::RequestClose() const {
 }
 
 void AlertFrame::Retire() {
-  if (timerClose_ != nullptr) timerClose_->SetEnabled(false);
+  StopTimers(*this);
   host_ = nullptr;
+  // The alert may be removed at once: the product's objects are not to be read or
+  // answered any more.
+  source_ = nullptr;
+  notification_ = nullptr;
   if (HandleAllocated()) platform::Get().Hide(Handle());
+}
+
+void AlertFrame::StopTimers(const ui::Component& owner) {
+  for (ui::Component* component : owner.Components()) {
+    if (auto* timer = dynamic_cast<ui::TimerComponent*>(component)) timer->SetEnabled(false);
+    StopTimers(*component);
+  }
 }
 
 void AlertFrame::Answer(std::int32_t response) {

@@ -83,8 +83,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
 
   // Asks the host window to finish the alert.
   void RequestClose() const;
-  // For a frame the host lets go of while the frame's own handler still runs (the
-  // user drags it): hides it and cuts it off from the host, which frees it later.
+  // For a frame the host lets go of, whose own handler may still run: hides it,
+  // stops its timers and cuts it off from the host and from the product's alert,
+  // so that nothing it still does reaches either. The host frees it later.
   void Retire();
   // Gives the product the user's answer on the shown notification and asks to
   // close. Only the first answer counts: a second click while the close request is
@@ -243,6 +244,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Without the spaces and line breaks around it.
   static std::wstring Trimmed(const std::wstring& text);
   void ApplyColors(const std::vector<ColorRule>& rules);
+  // Stops every timer among the components `owner` owns, however deep.
+  static void StopTimers(const ui::Component& owner);
   void TimerCloseTimer();
   void FrameMouseEnter();
   void FrameMouseLeave();

@@ -136,6 +136,10 @@ class SimPlatform final : public platform::Platform {
   };
   const std::vector<Question>& Questions() const { return questions_; }
   void SetAnswer(platform::Answer answer) { answer_ = answer; }
+  // How long the user reads a question box before answering it; the box's own loop
+  // serves what falls due meanwhile, as the system's does. 0 (the default) answers
+  // at once, without a loop.
+  void SetQuestionTime(std::uint64_t ms) { questionMs_ = ms; }
   const std::vector<std::wstring>& DebugLines() const { return debugLines_; }
   int DebuggerBreaks() const { return debuggerBreaks_; }
 
@@ -409,6 +413,7 @@ class SimPlatform final : public platform::Platform {
   std::map<int, std::wstring> knownFolders_;
   std::vector<Question> questions_;
   platform::Answer answer_ = platform::Answer::No;
+  std::uint64_t questionMs_ = 0;
   std::vector<std::wstring> debugLines_;
   int debuggerBreaks_ = 0;
   struct SimModule {

@@ -2,6 +2,7 @@
 // product's own modal loops inside its calls) and re-entrant calls of the product:
 // the run always ends, no frame goes while its handler runs, and a close request
 // closes only the frame that asked.
+#include "frames/common/find_control.h"
 #include "run_fixture.h"
 
 namespace kxua {
@@ -14,6 +15,16 @@ class ReentrancyTest : public RunTest {
     auto alert = Alert(alerts_form::TfrGenericInformative);
     alert->SetNumber(key::AlertExpirationDate, static_cast<std::int32_t>(sim->UnixTime() + seconds));
     return alert;
+  }
+  // A click of the user on the shown frame's control `name`.
+  void Click(const wchar_t* name) {
+    const platform::WindowHandle window = Host().CurrentFrame()->Handle();
+    const std::uint16_t atom = sim->AddGlobalAtom(name);
+    const std::optional<platform::Point> at = UnpackControlCentre(
+        sim->SendMessage(window, sim->RegisterMessage(kFindControlMessage), atom, 0));
+    sim->DeleteGlobalAtom(atom);
+    ASSERT_TRUE(at) << "no " << name << " shows";
+    sim->Click(window, at->x, at->y);
   }
   // The user drags the toast and holds the button down for `holdMs`.
   void HoldDrag(std::uint64_t holdMs) {
@@ -39,6 +50,53 @@ TEST_F(ReentrancyTest, TheLastAlertExpiringDuringADragEndsTheRunOnceTheDragIsOve
   EXPECT_EQ(released, sim->TickCount()) << "the run ended as the drag did";
   EXPECT_EQ(1u, manager.Removals().size());
   EXPECT_EQ(0u, sim->WindowCount());
+}
+
+TEST_F(ReentrancyTest, AFrameClosedInsideANestedLoopOfItsOwnHandlerGoesOnceTheHandlerHasReturned) {
+  // The user presses the programmed task's button; while the press is still being
+  // handled, inside a nested loop, the alert expires and is removed. The frame's
+  // handler goes on after the loop: the frame must still be there, cut off.
+  struct Case {
+    const char* name;
+    bool questionBox;  // else the product's own modal loop inside the action
+  } cases[] = {{"the product's modal loop inside its action", false},
+               {"a question box about an action manager without its interface", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* actions = new testbed::ActionManager;
+    auto* notAnActionManager = new testbed::ActionObject;
+    auto* report = new testbed::ActionObject(L"Report");
+    context->Register(progid::ActionManager, c.questionBox ? static_cast<IDispatch*>(notAnActionManager) : actions);
+    context->Register(L"Demo.Report", report);
+    sim->SetQuestionTime(c.questionBox ? 10000 : 0);
+    actions->RunInsideNextAction([&] { sim->RunFor(10000); });
+
+    auto alert = Expiring(7);
+    alert->SetNumber(key::FormType, alerts_form::TfrProgrammedForm);
+    alert->SetText(key::ButtonAction, L"Demo.Report");
+    manager.Add(ListAlerts, alert);
+    const std::size_t removals = manager.Removals().size();
+    const std::uint64_t start = sim->TickCount();
+    platform::WindowHandle window = 0;
+    sim->At(100, [&] {
+      window = Host().CurrentFrame()->Handle();
+      Click(L"ButtonAction");
+    });
+    sim->At(7100, [&] {
+      ASSERT_NE(0u, window);
+      EXPECT_EQ(nullptr, Host().CurrentFrame()) << "the alert expired";
+      ASSERT_TRUE(sim->IsWindow(window)) << "freed while its handler still runs";
+      EXPECT_FALSE(sim->FindWindow(window)->visible);
+    });
+    EXPECT_EQ(0, Run());
+    EXPECT_FALSE(sim->Deadlocked());
+    EXPECT_EQ(10100u, sim->TickCount() - start) << "ended once the handler returned";
+    EXPECT_EQ(removals + 1, manager.Removals().size()) << "the late close request removed nothing";
+    EXPECT_EQ(std::vector<std::int32_t>{ResponseNone}, alert->Responses());
+    EXPECT_EQ(0u, sim->WindowCount());
+    for (testbed::ActionObject* object : {notAnActionManager, report}) object->Release();
+    actions->Release();
+  }
 }
 
 }  // namespace
