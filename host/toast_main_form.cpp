@@ -102,8 +102,9 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
     closeHandled_ = true;
     return 0;
   }
-  if (IsCloseRequest(message)) {
-    CloseCurrentAlert();
+  if (std::optional<FrameId> asking = CloseRequest(message)) {
+    // A request queued before its frame was replaced or let go of closes nothing.
+    if (frame_ && frame_->Id() == *asking) CloseCurrentAlert();
     return 0;
   }
   switch (message.id) {

@@ -81,8 +81,11 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // count is announced to assistive technology.
   void RefreshAlerts() override;
 
-  // Asks the host window to finish the alert.
+  // Asks the host window to finish the alert; nothing once the host let go of the
+  // frame.
   void RequestClose() const;
+  // What the frame's close requests name it by.
+  AlertHost::FrameId Id() const { return id_; }
   // For a frame the host lets go of, whose own handler may still run: hides it,
   // stops its timers and cuts it off from the host and from the product's alert,
   // so that nothing it still does reaches either. The host frees it later.
@@ -260,6 +263,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   void RunPostedFit();
 
   AlertHost* host_;
+  const AlertHost::FrameId id_;
   IUIAlertSource* source_ = nullptr;        // not owned
   IUINotification* notification_ = nullptr;  // not owned
   ComPtr<IZYMApplicationContext> context_;

@@ -99,5 +99,31 @@ TEST_F(ReentrancyTest, AFrameClosedInsideANestedLoopOfItsOwnHandlerGoesOnceTheHa
   }
 }
 
+TEST_F(ReentrancyTest, ACloseRequestFromAReplacedFrameClosesNothing) {
+  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
+  sim->At(20, [&] {
+    const AlertFrame* detections = Host().CurrentFrame();
+    ASSERT_EQ(ListNotifications, Host().CurrentList());
+    // The product's signal is queued just before the frame's request: the single
+    // alert replaces the frame before the request is served.
+    manager.Add(ListAlerts, Expiring(60), Signal::AlertsChanged);
+    detections->RequestClose();
+  });
+  sim->At(40, [&] {
+    EXPECT_TRUE(manager.Removals().empty()) << "the stale request closed the single alert";
+    ASSERT_EQ(ListAlerts, Host().CurrentList());
+    Host().CurrentFrame()->RequestClose();
+  });
+  sim->At(60, [&] {
+    ASSERT_EQ(ListNotifications, Host().CurrentList()) << "the replaced alert comes back";
+    Host().CurrentFrame()->RequestClose();
+  });
+  EXPECT_EQ(0, Run());
+  ASSERT_EQ(2u, manager.Removals().size());
+  EXPECT_EQ(ListAlerts, manager.Removals()[0].list);
+  EXPECT_EQ(ListNotifications, manager.Removals()[1].list);
+}
+
 }  // namespace
 }  // namespace kxua
