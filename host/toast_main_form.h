@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frames/common/alert_frame.h"
@@ -92,7 +93,10 @@ class TToastMainForm final : public AlertHost {
   void BoundsChanged(bool moved, bool resized) override;
   void LoadOwnLayout();
 
+  // The check of messages 0x665 and 0x667, as one step; a check that fails drops
+  // the alert it was taking.
   void ProcessAlerts();
+  void CheckAlerts();
   void CreateSingleAlertFrame();
   void CreateNotificationFrame();
   void CreateCampaignFrame();
@@ -129,12 +133,33 @@ class TToastMainForm final : public AlertHost {
   void WaitForMissingAlert();
   // Removes the alert at the head of `list` unshown and checks again.
   void DropAlert(std::int32_t list);
+  // Drops the alert a failed check was taking.
+  void DropTakenAlert();
+  // The list of the frame on screen, -1 for none. Only a campaign stays on screen
+  // while another list's alert is being taken.
+  std::int32_t ShownList() const { return frame_ ? frameList_ : -1; }
   std::unique_ptr<AlertFrame> CreateFrame(std::int32_t list, std::int32_t formType,
                                           IUIAlertSource* source, IUINotification* notification);
 
   // The single alert at the head of its list is answered for the user, unshown,
   // when full-screen programs must not be disturbed and it is not meant for them.
   bool AnsweredForFullScreen(GameModeRules& gameMode);
+
+  // The host changes its state one step at a time: a check, a close, an expiry or
+  // the end-of-run count. One that a nested loop serves while another step waits
+  // for a call to the product (which may run a modal loop of its own) is put off
+  // until that step is over, never run inside it.
+  class Step {
+   public:
+    explicit Step(TToastMainForm& form);
+    // Posts what was put off meanwhile.
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    TToastMainForm& form_;
+  };
 
   IUIAlertsManager* const manager_;
   ComPtr<IZYMApplicationContext> context_;
@@ -145,6 +170,10 @@ class TToastMainForm final : public AlertHost {
   std::unique_ptr<AlertFrame> frame_;
   std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of, not yet freed
   std::int32_t currentList_ = -1;
+  std::int32_t frameList_ = -1;  // the list of the frame on screen
+  bool stepping_ = false;
+  bool checkWaiting_ = false;                // a check put off by a step
+  std::optional<FrameId> closeWaiting_;      // a close request put off by a step
   std::uint32_t closeMessage_ = 0;
   bool finalized_ = false;
   bool closeHandled_ = false;

@@ -125,5 +125,91 @@ TEST_F(ReentrancyTest, ACloseRequestFromAReplacedFrameClosesNothing) {
   EXPECT_EQ(ListNotifications, manager.Removals()[1].list);
 }
 
+TEST_F(ReentrancyTest, ACheckServedInsideTheProductsRemovalWaitsForTheRemovalToFinish) {
+  // The product signals a new single alert from inside RemoveAlert and runs a
+  // modal loop there: the check must not run in the middle of the removal, where
+  // it would show the alert and then see it as not shown yet.
+  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
+  sim->At(20, [&] {
+    manager.Add(ListAlerts, Expiring(60), Signal::None);
+    manager.RunInsideNext(testbed::AlertsManager::Operation::RemoveAlert, [&] {
+      manager.CallBack()->OnAlertsChanged();
+      sim->RunFor(500);
+      EXPECT_EQ(1, TestFrame::log.created) << "a check ran inside the removal";
+    });
+    Host().CurrentFrame()->RequestClose();
+  });
+  sim->At(600, [&] {
+    EXPECT_EQ(2, TestFrame::log.created) << "the single alert was made once";
+    ASSERT_EQ(ListAlerts, Host().CurrentList());
+    Host().CurrentFrame()->RequestClose();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(2, TestFrame::log.created);
+  ASSERT_EQ(2u, manager.Removals().size());
+  EXPECT_EQ(ListNotifications, manager.Removals()[0].list);
+  EXPECT_EQ(ListAlerts, manager.Removals()[1].list);
+}
+
+TEST_F(ReentrancyTest, FinalizeInsideACheckStopsIt) {
+  // The product finalizes from inside the first check's count: nothing is shown,
+  // raised, answered or removed after that.
+  auto alert = Alert(alerts_form::TfrGenericInformative);
+  manager.Add(ListAlerts, alert);
+  manager.RunInsideNext(testbed::AlertsManager::Operation::GetTotalCount, [] { KXUA_Finalize(); });
+  EXPECT_EQ(0, Run());
+  EXPECT_FALSE(sim->Deadlocked());
+  EXPECT_TRUE(sim->AccessibleEvents().empty()) << "the window showed";
+  EXPECT_EQ(0, TestFrame::log.created);
+  EXPECT_TRUE(manager.Removals().empty());
+  EXPECT_TRUE(alert->Responses().empty());
+  EXPECT_EQ(0u, sim->WindowCount());
+}
+
+TEST_F(ReentrancyTest, FinalizeInsideANestedLoopLeavesTheAlertAsItIs) {
+  // Finalized while the user drags the toast, or while the product runs a modal
+  // loop inside the programmed task's action; the alert's expiry falls inside the
+  // loop that goes on: it must not answer or remove it.
+  struct Case {
+    const char* name;
+    bool drag;
+  } cases[] = {{"a drag", true}, {"the product's modal loop", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* actions = new testbed::ActionManager;
+    auto* report = new testbed::ActionObject(L"Report");
+    context->Register(progid::ActionManager, actions);
+    context->Register(L"Demo.Report", report);
+    actions->RunInsideNextAction([&] {
+      KXUA_Finalize();
+      sim->RunFor(10000);
+    });
+    auto alert = Expiring(7);
+    if (!c.drag) {
+      alert->SetNumber(key::FormType, alerts_form::TfrProgrammedForm);
+      alert->SetText(key::ButtonAction, L"Demo.Report");
+    }
+    manager.Add(ListAlerts, alert);
+    const std::size_t removals = manager.Removals().size();
+    const std::uint64_t start = sim->TickCount();
+    sim->At(100, [&] {
+      if (!c.drag) return Click(L"ButtonAction");
+      sim->At(1000, [] { KXUA_Finalize(); });
+      HoldDrag(10000);
+    });
+    EXPECT_EQ(0, Run());
+    EXPECT_FALSE(sim->Deadlocked());
+    EXPECT_EQ(10100u, sim->TickCount() - start);
+    EXPECT_EQ(removals, manager.Removals().size());
+    EXPECT_TRUE(alert->Responses().empty());
+    EXPECT_EQ(1u, manager.Pending(ListAlerts));
+    EXPECT_EQ(0u, sim->WindowCount());
+    manager.RemoveAlert(ListAlerts, 0);  // the next case starts afresh
+    report->Release();
+    actions->Release();
+  }
+}
+
 }  // namespace
 }  // namespace kxua
