@@ -3,6 +3,7 @@
 // the run always ends, no frame goes while its handler runs, and a close request
 // closes only the frame that asked.
 #include "frames/common/find_control.h"
+#include "model/automation_error.h"
 #include "run_fixture.h"
 
 namespace kxua {
@@ -209,6 +210,49 @@ TEST_F(ReentrancyTest, FinalizeInsideANestedLoopLeavesTheAlertAsItIs) {
     report->Release();
     actions->Release();
   }
+}
+
+TEST_F(ReentrancyTest, TheGameModeRulesNeverAskTheUser) {
+  // A configuration object without its interface: the rules take their defaults
+  // silently, even where every failure report would be answered "Yes".
+  auto* notAConfig = new testbed::ActionObject;
+  context->Register(progid::Config, notAConfig);
+  sim->SetAnswer(platform::Answer::Yes);
+  manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
+  sim->At(20, [this] {
+    ASSERT_NE(nullptr, Host().CurrentFrame());
+    Host().CurrentFrame()->RequestClose();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_FALSE(sim->Deadlocked());
+  EXPECT_TRUE(sim->Questions().empty());
+  EXPECT_EQ(1, TestFrame::log.created);
+  EXPECT_EQ(1u, manager.Removals().size());
+  notAConfig->Release();
+}
+
+TEST_F(ReentrancyTest, ACheckThatFailsDropsTheAlertItWasTakingAndTheRunGoesOn) {
+  // A frame that fails as it is made: the user abandoned a failure report, or the
+  // frame broke. Its alert is dropped unshown and the next one is taken.
+  const FrameFactory failing = [](const FrameInput&) -> std::unique_ptr<AlertFrame> {
+    throw AutomationError(E_NOINTERFACE, L"abandoned");
+  };
+  ScopedFrame failingSingle(ListAlerts, alerts_form::TfrGenericError, failing);
+  ScopedFrame failingDetections(ListNotifications, notifications_form::TfrGenericMalware, failing);
+  manager.Add(ListAlerts, Alert(alerts_form::TfrGenericError));
+  manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
+  manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative), Signal::None);
+  sim->At(20, [this] {
+    ASSERT_NE(nullptr, Host().CurrentFrame()) << "the next alert is shown";
+    Host().CurrentFrame()->RequestClose();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_FALSE(sim->Deadlocked());
+  EXPECT_EQ(1, TestFrame::log.created);
+  ASSERT_EQ(3u, manager.Removals().size());
+  EXPECT_EQ(ListAlerts, manager.Removals()[0].list);
+  EXPECT_EQ(ListAlerts, manager.Removals()[1].list);
+  EXPECT_EQ(ListNotifications, manager.Removals()[2].list);
 }
 
 }  // namespace
