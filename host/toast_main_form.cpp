@@ -51,6 +51,7 @@ TToastMainForm::TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext
   SetBounds(kOffScreenPx, kOffScreenPx, Width(), Height());
   ExposeToAccessibility();
   if (std::optional<platform::Color> edge = LoadedAlertColor(kAlertTitleBackColor)) ColorFondo->SetColorUp(*edge);
+  ownEdge_ = ColorFondo->ColorOf(ui::ButtonFace::Up);
 }
 
 void TToastMainForm::LoadOwnLayout() {
@@ -405,7 +406,9 @@ void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);
-  // The edge around the frame follows the frame's colours and scale.
+  // The edge around the frame follows the frame's colours and scale, in the colour
+  // the frame asks for.
+  ColorFondo->SetColorUp(LoadedAlertColor(frame_->EdgeColorId()).value_or(ownEdge_));
   SetHighContrast(frame_->HighContrastColors());
   SetDisplayScale(frame_->WindowScale());
   frame_->SetBounds(EdgePx(), EdgePx(), frame_->Width(), frame_->Height());

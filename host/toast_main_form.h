@@ -179,6 +179,7 @@ class TToastMainForm final : public AlertHost {
   bool closeHandled_ = false;
   bool moving_ = false;  // while the user drags the window
   IUINotification* expiring_ = nullptr;  // the shown alert's, while it can expire
+  platform::Color ownEdge_ = 0;          // the edge's colour when no frame asks for one
   std::uint64_t expiryTick_ = 0;         // when it expires, on the platform clock
 
   // From the layout.

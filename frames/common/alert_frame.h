@@ -18,6 +18,7 @@
 #include "frames/common/frame_texts.h"
 #include "kxua/alerts.h"
 #include "kxua/services.h"
+#include "model/alert_colors.h"
 #include "model/com_ptr.h"
 #include "ui/frame.h"
 #include "ui/layout.h"
@@ -70,6 +71,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Names the frame's window, so tools can tell which alert shows.
   std::wstring ClassName() const override = 0;
   virtual Kind FrameKind() const { return Kind::Single; }
+  // The alert colour id of the host window's edge while the frame shows; the host
+  // applies it, and the next frame's in turn.
+  virtual int EdgeColorId() const { return kAlertTitleBackColor; }
   // Asked after InitAlert: whether the frame found anything to show.
   virtual bool HasContent() const { return true; }
 
