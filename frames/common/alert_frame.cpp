@@ -260,6 +260,7 @@ void AlertFrame::RequestClose() const {
 }
 
 void AlertFrame::Retire() {
+  retired_ = true;
   StopTimers(*this);
   host_ = nullptr;
   // The alert may be removed at once: the product's objects are not to be read or

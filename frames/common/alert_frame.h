@@ -94,6 +94,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // stops its timers and cuts it off from the host and from the product's alert,
   // so that nothing it still does reaches either. The host frees it later.
   void Retire();
+  bool Retired() const { return retired_; }
   // Gives the product the user's answer on the shown notification and asks to
   // close. Only the first answer counts: a second click while the close request is
   // on its way changes nothing.
@@ -284,6 +285,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   bool fitPosted_ = false;            // the message 1424 is on its way
   bool detailsExpanded_ = false;
   bool answered_ = false;
+  bool retired_ = false;
   bool fades_ = true;
   std::wstring detailsCollapsedText_, detailsExpandedText_;
   ui::Control* detailsBlock_ = nullptr;

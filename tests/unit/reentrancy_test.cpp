@@ -255,5 +255,26 @@ TEST_F(ReentrancyTest, ACheckThatFailsDropsTheAlertItWasTakingAndTheRunGoesOn) {
   EXPECT_EQ(ListNotifications, manager.Removals()[2].list);
 }
 
+TEST_F(ReentrancyTest, AWaitForThePropertiesDialogEndsWhenItsAlertGoes) {
+  // The user asks for the file's properties; no dialog comes, and the alert
+  // expires during the wait: the wait ends at its next look, not 5 s after it began,
+  // so the run can end.
+  auto* actions = new testbed::ActionManager;
+  auto* extended = new testbed::ActionObject(L"Extended");
+  context->Register(progid::ActionManager, actions);
+  context->Register(progid::ExtendedAction, extended);
+  auto alert = Expiring(7);
+  alert->SetNumber(key::FormType, alerts_form::TTUntrustedFile);
+  alert->SetText(key::Path, L"C:\\Users\\Public\\tool.exe");
+  manager.Add(ListAlerts, alert);
+  sim->At(5000, [&] { Click(L"imgInfo"); });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(1u, actions->Requests().size()) << "the properties were asked for";
+  EXPECT_EQ(std::vector<std::int32_t>{ResponseNone}, alert->Responses());
+  EXPECT_LE(sim->TickCount(), 7040u) << "the wait went on after its alert was gone";
+  extended->Release();
+  actions->Release();
+}
+
 }  // namespace
 }  // namespace kxua
