@@ -89,6 +89,9 @@ class SimPlatform final : public platform::Platform {
   void At(std::uint64_t delayMs, std::function<void()> action);
   // Dispatches everything that is due up to now + ms, then sets the clock there.
   void RunFor(std::uint64_t ms);
+  // How many RunFor loops are running: the loops nested in a handler (the system's
+  // move loop, a question box, ProcessPendingMessages, a test's or a product's own).
+  int LoopsRunning() const { return loopsRunning_; }
   // True once GetMessage found nothing posted, due or scheduled: on a real system
   // it would have waited forever. GetMessage then returns 0 to end the loop.
   bool Deadlocked() const { return deadlocked_; }
@@ -383,6 +386,7 @@ class SimPlatform final : public platform::Platform {
   std::uint64_t nextOrder_ = 0;
   WindowHandle nextHandle_ = 0x10000;
   bool deadlocked_ = false;
+  int loopsRunning_ = 0;
 
   std::map<WindowHandle, SimWindow> windows_;
   // Timers by window and id, and the same in the order they fall due; actions in

@@ -257,6 +257,7 @@ std::intptr_t SimPlatform::DispatchMessage(const Message& message) {
 
 void SimPlatform::RunFor(std::uint64_t ms) {
   const std::uint64_t end = now_ + ms;
+  ++loopsRunning_;
   Message message;
   for (;;) {
     if (TakePosted(message)) {
@@ -274,6 +275,7 @@ void SimPlatform::RunFor(std::uint64_t ms) {
     if (!TakeDue(end, message)) break;
     DispatchMessage(message);
   }
+  --loopsRunning_;
   now_ = std::max(now_, end);
 }
 

@@ -1,5 +1,7 @@
 #include "tools/kxua-demo/scenario.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -130,10 +132,40 @@ InputEvent InputOf(const json& event, const std::string& where) {
     input.kind = InputEvent::Kind::Drag;
     input.x = coordinate("x");
     input.y = coordinate("y");
+    if (event.contains("holdMs")) {
+      const auto hold = WholeNumber<std::uint64_t>(event["holdMs"], 0, kLatestMilliseconds);
+      if (!hold) Fail(where, "\"holdMs\" must be " + kMillisecondsRange);
+      input.holdMs = *hold;
+    }
   } else {
     Fail(where, "an input event needs \"key\", \"click\", \"hover\", \"drag\" or \"finalize\"");
   }
   return input;
+}
+
+ProductCallEvent ProductCallOf(const json& event, const std::string& where) {
+  static const std::map<std::string, ProductCallEvent::Call> calls = {
+      {"ExecuteAction", ProductCallEvent::Call::ExecuteAction},
+      {"RemoveAlert", ProductCallEvent::Call::RemoveAlert},
+      {"GetTotalCount", ProductCallEvent::Call::GetTotalCount}};
+  ProductCallEvent call;
+  call.at = Milliseconds(event, where);
+  const json inside = event.value("inside", json());
+  if (!inside.is_string() || calls.count(inside.get<std::string>()) == 0)
+    Fail(where, "\"inside\" must be \"ExecuteAction\", \"RemoveAlert\" or \"GetTotalCount\"");
+  call.inside = calls.at(inside.get<std::string>());
+  const json does = event.value("does", json());
+  if (does == "finalize") {
+    call.finalize = true;
+  } else if (does == "modalLoop") {
+    const auto ms = event.contains("ms") ? WholeNumber<std::uint64_t>(event["ms"], 0, kLatestMilliseconds)
+                                         : std::nullopt;
+    if (!ms) Fail(where, "a modal loop needs \"ms\", " + kMillisecondsRange);
+    call.ms = *ms;
+  } else {
+    Fail(where, "\"does\" must be \"modalLoop\" or \"finalize\"");
+  }
+  return call;
 }
 
 // What comes after the end would never happen, and would leave no trace in the report.
@@ -177,6 +209,10 @@ Scenario ParseScenario(const std::string& text) {
       if (!alert.is_object()) Fail(where, "must be an object");
       AlertEvent event{Milliseconds(alert, where), ListOf(alert, where), {}};
       BeforeEnd(event.at, scenario.end, where);
+      if (alert.contains("fromThread")) {
+        if (!alert["fromThread"].is_boolean()) Fail(where, "\"fromThread\" must be true or false");
+        event.fromThread = alert["fromThread"].get<bool>();
+      }
       if (alert.contains("values")) {
         if (!alert["values"].is_object()) Fail(where, "\"values\" must be an object");
         for (const auto& [name, v] : alert["values"].items())
@@ -216,6 +252,44 @@ Scenario ParseScenario(const std::string& text) {
         Fail(where, "begins before the period before it ends");
       scenario.fullScreen.push_back(full);
     }
+  }
+  if (document.contains("product")) {
+    if (!document["product"].is_array()) Fail("product", "must be a list");
+    std::size_t index = 0;
+    for (const json& event : document["product"]) {
+      const std::string where = "product[" + std::to_string(index++) + "]";
+      if (!event.is_object()) Fail(where, "must be an object");
+      scenario.productCalls.push_back(ProductCallOf(event, where));
+      BeforeEnd(scenario.productCalls.back().at, scenario.end, where);
+    }
+  }
+  if (document.contains("brokenServices")) {
+    static const char* const services[] = {"UA.ActionManager", "UA.TranslatorManager", "KXCCGUIUtils.Config"};
+    if (!document["brokenServices"].is_array()) Fail("brokenServices", "must be a list");
+    std::size_t index = 0;
+    for (const json& period : document["brokenServices"]) {
+      const std::string where = "brokenServices[" + std::to_string(index++) + "]";
+      if (!period.is_object()) Fail(where, "must be an object");
+      BrokenServicePeriod broken{Milliseconds(period, where), 0, {}};
+      BeforeEnd(broken.at, scenario.end, where);
+      const auto until = period.contains("until")
+                             ? WholeNumber<std::uint64_t>(period["until"], broken.at + 1, kLatestMilliseconds)
+                             : std::nullopt;
+      if (!until) Fail(where, "\"until\" must be " + kMillisecondsRange + ", after \"at\"");
+      broken.until = *until;
+      const json service = period.value("service", json());
+      if (!service.is_string() || std::find(std::begin(services), std::end(services), service.get<std::string>()) ==
+                                       std::end(services))
+        Fail(where, "\"service\" must be \"UA.ActionManager\", \"UA.TranslatorManager\" or "
+                    "\"KXCCGUIUtils.Config\"");
+      broken.service = WideFromUtf8(service.get<std::string>());
+      scenario.brokenServices.push_back(std::move(broken));
+    }
+  }
+  if (document.contains("questionMs")) {
+    const auto ms = WholeNumber<std::uint64_t>(document["questionMs"], 0, kLatestMilliseconds);
+    if (!ms) Fail("questionMs", "must be " + kMillisecondsRange);
+    scenario.questionMs = *ms;
   }
   if (document.contains("input")) {
     if (!document["input"].is_array()) Fail("input", "must be a list");
