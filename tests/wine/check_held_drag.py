@@ -7,10 +7,9 @@ answered 0. The report stays in OUT_DIR.
 Usage: check_held_drag.py DEMO_EXE DLL SCENARIO OUT_DIR
 Prints one line per check and "N passed, N failed".
 """
-import json
-import os
-import subprocess
 import sys
+
+from demo_check import check, run_demo, summary
 
 # The drag's button comes up this long after the scenario's start: the drag's time,
 # the demo's three input steps of 50 ms, and the hold.
@@ -19,35 +18,15 @@ INPUT_STEPS_MS = 3 * 50
 # with room for a busy machine under Wine.
 ENDS_WITHIN_MS = 1000
 
-results = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    results.append(bool(ok))
-
 
 def main(argv):
     if len(argv) != 5:
         print(__doc__)
         return 2
-    demo, dll, scenario_path, out = argv[1:]
-    os.makedirs(out, exist_ok=True)
-    report_path = os.path.join(out, "report.json")
-    if os.path.exists(report_path):
-        os.remove(report_path)
-    run = subprocess.run([os.environ.get("WINE", "wine"), demo, scenario_path, "--dll", dll,
-                          "--out", out], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, timeout=120)
-    print(run.stdout.strip())
-    check(run.returncode == 0, "the demo ran (exit code %d)" % run.returncode)
-    if not os.path.exists(report_path):
-        check(False, "the demo wrote its report")
+    ran = run_demo(*argv[1:], timeout=120)
+    if ran is None:
         return summary()
-    with open(report_path, encoding="utf-8") as f:
-        report = json.load(f)
-    with open(scenario_path, encoding="utf-8") as f:
-        scenario = json.load(f)
+    report, scenario = ran
 
     drag = next(i for i in scenario["input"] if "drag" in i)
     released = drag["at"] + INPUT_STEPS_MS + drag["holdMs"]
@@ -63,11 +42,6 @@ def main(argv):
     check(report["result"] == 0 and all(n == 0 for n in report["pending"].values()),
           "the run returned 0 with nothing pending")
     return summary()
-
-
-def summary():
-    print("%d passed, %d failed" % (results.count(True), results.count(False)))
-    return 0 if all(results) else 1
 
 
 if __name__ == "__main__":
