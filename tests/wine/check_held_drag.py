@@ -15,8 +15,10 @@ from demo_check import check, run_demo, summary
 # the demo's three input steps of 50 ms, and the hold.
 INPUT_STEPS_MS = 3 * 50
 # How soon after the release the run must be over: a tick of the host's close timer,
-# with room for a busy machine under Wine.
-ENDS_WITHIN_MS = 1000
+# with room for a busy machine, and the 2 s that Wine waits, when it destroys a
+# window the user has moved (and so activated), for a window manager to withdraw it:
+# Xvfb has none, so the wait runs out (its x11 driver logs "wait timed out").
+ENDS_WITHIN_MS = 3000
 
 
 def main(argv):
