@@ -22,12 +22,14 @@ void RunAlertLoop(TToastMainForm& form) {
     form.ApplicationEvents1Message(message);
     windows.TranslateMessage(message);
     windows.DispatchMessage(message);
-    if (form.Finalized()) break;
-    if (message.id == form.CloseMessage()) {
-      if (form.Visible()) form.Close();
-      break;
-    }
+    // Back in the run's own loop, no handler of a frame let go of can be running.
+    form.FreeRetiredFrames();
+    // Whichever loop served the message that ended the run (this one, the system's
+    // move loop, a question box, a modal loop of the product's), the run ends here,
+    // once every handler has returned.
+    if (form.RunEnded()) break;
   }
+  if (form.Visible()) form.Close();
   if (manager != nullptr && !form.Finalized()) manager->SetCallBack(nullptr);
   if (quit) windows.PostQuit(static_cast<int>(message.wParam));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "frames/common/alert_constants.h"
 #include "frames/common/translate_components.h"
@@ -21,9 +22,8 @@ namespace {
 constexpr std::size_t kActionText = 50;
 constexpr std::uintptr_t kKeyF4 = 0x73;
 constexpr std::uint32_t kMsgSysKeyDown = 0x0104;
-// Posted to itself after a drag: free the frames let go of during it. The
-// application range, so it meets nothing of the contract.
-constexpr std::uint32_t kMsgFreeRetired = 0x8000 + 0x665;
+// A timer whose step finds another one under way tries again after this long.
+constexpr std::uint32_t kStepRetryMs = 10;
 }  // namespace
 
 std::int32_t TToastMainForm::CallBackPart::OnNewAlert() {
@@ -51,6 +51,7 @@ TToastMainForm::TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext
   SetBounds(kOffScreenPx, kOffScreenPx, Width(), Height());
   ExposeToAccessibility();
   if (std::optional<platform::Color> edge = LoadedAlertColor(kAlertTitleBackColor)) ColorFondo->SetColorUp(*edge);
+  ownEdge_ = ColorFondo->ColorOf(ui::ButtonFace::Up);
 }
 
 void TToastMainForm::LoadOwnLayout() {
@@ -76,11 +77,25 @@ void TToastMainForm::TimerNewAlertTimer() {
 }
 
 void TToastMainForm::TimerCloseTimer() {
+  if (stepping_) return;  // the timer runs on and tries again
   TimerClose->SetEnabled(false);
+  Step step(*this);
   // An alert that arrived since the empty check keeps the run going.
   std::uint32_t total = 0;
   if (manager_ != nullptr) manager_->GetTotalCount(total);
   PostMessage(total == 0 ? closeMessage_ : kMsgCheckAlerts);
+}
+
+TToastMainForm::Step::Step(TToastMainForm& form) : form_(form) { form_.stepping_ = true; }
+
+TToastMainForm::Step::~Step() {
+  form_.stepping_ = false;
+  const std::optional<FrameId> close = std::exchange(form_.closeWaiting_, std::nullopt);
+  const bool check = std::exchange(form_.checkWaiting_, false);
+  if (form_.finalized_) return;
+  // The user's close before anything a check may change.
+  if (close) form_.RequestClose(*close);
+  if (check) form_.PostMessage(kMsgCheckAlerts);
 }
 
 TToastMainForm::~TToastMainForm() {
@@ -94,23 +109,34 @@ void TToastMainForm::Close() { SetVisible(false); }
 void TToastMainForm::Finalize() {
   if (manager_ != nullptr) manager_->SetCallBack(nullptr);
   finalized_ = true;
-  TimerNewAlert->SetEnabled(false);
-  TimerClose->SetEnabled(false);
+  for (ui::TimerComponent* timer : {TimerNewAlert, TimerClose, TimerActivate, DiscardAlert})
+    timer->SetEnabled(false);
+  expiring_ = nullptr;
+  // Whatever the frame's handlers still do reaches neither the host nor the product.
+  FreeFrame();
   Close();
 }
 
 std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
   if (finalized_) return AlertHost::WndProc(message);
-  if (IsCloseRequest(message)) {
-    CloseCurrentAlert();
+  if (message.id == closeMessage_ && closeMessage_ != 0) {
+    closeHandled_ = true;
+    return 0;
+  }
+  if (std::optional<FrameId> asking = CloseRequest(message)) {
+    // A request queued before its frame was replaced or let go of closes nothing.
+    if (!frame_ || frame_->Id() != *asking) return 0;
+    if (stepping_) {
+      closeWaiting_ = *asking;
+    } else {
+      Step step(*this);
+      CloseCurrentAlert();
+    }
     return 0;
   }
   switch (message.id) {
     case kMsgCheckAlerts:
     case kMsgCheckAlerts2: ProcessAlerts(); return 0;
-    case kMsgFreeRetired:
-      if (!moving_) retired_.clear();
-      return 0;
     // A toast goes when its alert is done, never by Alt+F4 or a close request.
     case platform::msg::Close: return 0;
     case platform::msg::KeyDown:
@@ -137,8 +163,6 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
       moving_ = true;
       const std::intptr_t result = AlertHost::WndProc(message);
       moving_ = false;
-      // The handler that started the drag is still running; its frame goes after.
-      if (!retired_.empty()) PostMessage(kMsgFreeRetired);
       platform::Platform& system = platform::Get();
       const platform::Rect bounds = system.GetBounds(Handle());
       const platform::Rect settled =
@@ -156,12 +180,33 @@ void TToastMainForm::ApplicationEvents1Message(const platform::Message& message)
 }
 
 void TToastMainForm::ProcessAlerts() {
+  if (stepping_) {
+    checkWaiting_ = true;
+    return;
+  }
+  Step step(*this);
+  try {
+    CheckAlerts();
+  } catch (...) {
+    // The alert being taken could not be shown (a failure report answered "Yes", a
+    // frame that failed to be made): it is dropped, as one without a frame, rather
+    // than left half taken, which would stop every later check.
+    if (currentList_ != ShownList()) DropTakenAlert();
+    throw;
+  }
+}
+
+void TToastMainForm::CheckAlerts() {
   std::uint32_t total = 0;
   if (manager_ != nullptr) manager_->GetTotalCount(total);
+  // The product may finalize from inside any of its calls: the check stops there.
+  if (finalized_) return;
   if (total == 0) {
     TimerClose->SetEnabled(true);
     return;
   }
+  // An alert that came after the close message keeps the run going.
+  closeHandled_ = false;
   TimerClose->SetEnabled(false);
   // A single alert on screen is never replaced.
   if (currentList_ == ListAlerts) return;
@@ -169,6 +214,7 @@ void TToastMainForm::ProcessAlerts() {
   std::array<std::uint32_t, 3> counts{};
   for (std::int32_t list : {ListAlerts, ListNotifications, ListCampaigns})
     manager_->GetCount(list, counts[static_cast<std::size_t>(list)]);
+  if (finalized_) return;
 
   // An alert that may not appear now is removed for good, not held back.
   GameModeRules gameMode(settings_);
@@ -177,7 +223,7 @@ void TToastMainForm::ProcessAlerts() {
     if (!gameMode.MayShowAskAlert() || AnsweredForFullScreen(gameMode)) return CloseCurrentAlert();
     CreateSingleAlertFrame();
     ShowIfHidden();
-    RaiseModernToast(*translator_);
+    if (!finalized_) RaiseModernToast(*translator_);
   } else if (counts[ListNotifications] > 0) {
     currentList_ = ListNotifications;
     if (!gameMode.MayShowInfoAlert()) return CloseCurrentAlert();
@@ -197,9 +243,10 @@ bool TToastMainForm::AnsweredForFullScreen(GameModeRules& gameMode) {
   manager_->GetAlert(currentList_, 0, source);
   IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;
   if (notification == nullptr || ReadFlag(notification, key::FullScreenVisible, true)) return false;
-  // Without a default the product's preset answer stands.
-  if (std::optional<std::int32_t> answer = FindNumber(notification, key::DefaultResponse))
-    notification->SetResponse(*answer);
+  // Without a default the product's preset answer stands; a finalized run answers
+  // nothing.
+  const std::optional<std::int32_t> answer = FindNumber(notification, key::DefaultResponse);
+  if (answer && !finalized_) notification->SetResponse(*answer);
   return true;
 }
 
@@ -246,9 +293,9 @@ void TToastMainForm::CreateCampaignFrame() {
   std::unique_ptr<AlertFrame> frame;
   if (notification != nullptr) frame = CreateFrame(ListCampaigns, 0, source, notification);
   if (frame && frame->HasContent())
-    ShowAlertFrame(std::move(frame));
-  else
-    DropAlert(ListCampaigns);
+    return ShowAlertFrame(std::move(frame));
+  if (frame) Discard(std::move(frame));
+  DropAlert(ListCampaigns);
 }
 
 std::unique_ptr<AlertFrame> TToastMainForm::CreateFrame(std::int32_t list, std::int32_t formType,
@@ -267,13 +314,13 @@ void TToastMainForm::RunPreparedAction(IUINotification* notification) {
   // Read before the alert is removed: the notification is the product's until then.
   const std::wstring name = ReadText(notification, key::action, kActionText);
   CloseCurrentAlert();
-  kxua::RunPreparedAction(context_.Get(), name, PreparedObject::AsRegistered);
+  if (!finalized_) kxua::RunPreparedAction(context_.Get(), name, PreparedObject::AsRegistered);
 }
 
 bool TToastMainForm::ArmExpiry(IUINotification* notification) {
   // Whole seconds since 1970, unsigned; 0 never expires.
   const auto expiry = static_cast<std::uint32_t>(ReadNumber(notification, key::AlertExpirationDate, 0));
-  if (expiry == 0) return true;
+  if (expiry == 0 || finalized_) return true;
   platform::Platform& system = platform::Get();
   const std::int64_t now = system.UnixTime();
   if (now + kExpiryMarginSeconds >= expiry) {
@@ -296,6 +343,12 @@ void TToastMainForm::DiscardAlertTimer() {
         static_cast<std::uint32_t>(std::min(expiryTick_ - now, kLongestTimerIntervalMs)));
     return;
   }
+  if (stepping_) {
+    // A nested loop serves the tick while another step waits for the product.
+    DiscardAlert->SetInterval(kStepRetryMs);
+    return;
+  }
+  Step step(*this);
   DiscardAlert->SetEnabled(false);
   if (expiring_ != nullptr) expiring_->SetResponse(ResponseNone);
   CloseCurrentAlert();
@@ -309,14 +362,16 @@ void TToastMainForm::TimerActivateTimer() {
 }
 
 void TToastMainForm::FreeFrame() {
-  if (frame_ && moving_) {
-    frame_->Retire();
-    retired_.push_back(std::move(frame_));
-  }
-  frame_.reset();
+  if (frame_) Discard(std::move(frame_));
+}
+
+void TToastMainForm::Discard(std::unique_ptr<AlertFrame> frame) {
+  frame->Retire();
+  retired_.push_back(std::move(frame));
 }
 
 void TToastMainForm::CloseCurrentAlert() {
+  if (finalized_) return;
   DiscardAlert->SetEnabled(false);
   expiring_ = nullptr;
   FreeFrame();
@@ -327,9 +382,17 @@ void TToastMainForm::CloseCurrentAlert() {
 }
 
 void TToastMainForm::DropAlert(std::int32_t list) {
+  if (finalized_) return;
   manager_->RemoveAlert(list, 0);
-  currentList_ = -1;
+  currentList_ = ShownList();
   PostMessage(kMsgCheckAlerts);
+}
+
+void TToastMainForm::DropTakenAlert() {
+  // Only the single alert being taken can have its expiry armed.
+  DiscardAlert->SetEnabled(false);
+  expiring_ = nullptr;
+  DropAlert(currentList_);
 }
 
 void TToastMainForm::EndRunForMissingAlert() {
@@ -342,16 +405,20 @@ void TToastMainForm::WaitForMissingAlert() {
   // Nothing is shown and nothing removed; the next signal of the manager checks
   // again (checking at once would spin while the manager keeps it back). Only a
   // campaign can be on screen here, and it stays.
-  currentList_ = frame_ ? ListCampaigns : -1;
+  currentList_ = ShownList();
 }
 
 void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
+  if (finalized_) return Discard(std::move(frame));
   FreeFrame();  // the alert of the frame it replaces stays pending
   frame_ = std::move(frame);
+  frameList_ = currentList_;
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);
-  // The edge around the frame follows the frame's colours and scale.
+  // The edge around the frame follows the frame's colours and scale, in the colour
+  // the frame asks for.
+  ColorFondo->SetColorUp(LoadedAlertColor(frame_->EdgeColorId()).value_or(ownEdge_));
   SetHighContrast(frame_->HighContrastColors());
   SetDisplayScale(frame_->WindowScale());
   frame_->SetBounds(EdgePx(), EdgePx(), frame_->Width(), frame_->Height());
@@ -418,7 +485,7 @@ void TToastMainForm::GuardPosition(platform::WindowPos& pos) {
 }
 
 void TToastMainForm::ShowIfHidden() {
-  if (!Visible()) FormShow();
+  if (!Visible() && !finalized_) FormShow();
 }
 
 void TToastMainForm::FormShow() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frames/common/alert_frame.h"
@@ -42,7 +43,7 @@ class TToastMainForm final : public AlertHost {
 
   IUIAlertsManager* Manager() const { return manager_; }
   IUIAlertsManagerCallBack* CallBack() { return &callBack_; }
-  // The id of "WM_CLOSESYSALERTS"; the run loop ends when it sees it.
+  // The id of "WM_CLOSESYSALERTS", which ends the run whoever posts it.
   std::uint32_t CloseMessage() const { return closeMessage_; }
   // Hides the window; it stays until destroyed.
   void Close();
@@ -50,6 +51,13 @@ class TToastMainForm final : public AlertHost {
   // stops checking; the run's loop ends after the message being dispatched.
   void Finalize();
   bool Finalized() const { return finalized_; }
+  // Whether the run is over: its close message was handled (and no check found an
+  // alert since), or it was finalized. The run's loop asks after each message it
+  // dispatched, so the run ends whichever loop served the close message.
+  bool RunEnded() const { return closeHandled_ || finalized_; }
+  // Frees the frames let go of since the last call. The run's loop calls it after
+  // each message it dispatched, when no handler of theirs can be on the stack.
+  void FreeRetiredFrames() { retired_.clear(); }
 
   // Sees every message of the run's thread before it is dispatched: key presses
   // go to the shown frame.
@@ -85,18 +93,24 @@ class TToastMainForm final : public AlertHost {
   void BoundsChanged(bool moved, bool resized) override;
   void LoadOwnLayout();
 
+  // The check of messages 0x665 and 0x667, as one step; a check that fails drops
+  // the alert it was taking.
   void ProcessAlerts();
+  void CheckAlerts();
   void CreateSingleAlertFrame();
   void CreateNotificationFrame();
   void CreateCampaignFrame();
   void RunPreparedAction(IUINotification* notification);
   void CloseCurrentAlert();
   void ShowAlertFrame(std::unique_ptr<AlertFrame> frame);
-  // Frees the frame that was shown. While the user drags the window the system's
-  // move loop runs inside that frame's own mouse handler (or its page's event), and
-  // the loop serves messages that may replace or close it: such a frame is retired
-  // and freed once the handler has returned.
+  // Lets go of the frame that was shown. One of its handlers may be on the stack,
+  // running a nested loop (the system's move loop, a question box, the product's own
+  // loop inside a call) that served the message that replaces or closes it: so the
+  // frame is retired at once and freed by the run's own loop.
   void FreeFrame();
+  // Retires `frame` (hidden, its timers stopped, cut off from the host and the
+  // product) until the run's loop frees it.
+  void Discard(std::unique_ptr<AlertFrame> frame);
   void ShowIfHidden();
   // Puts the window, `size` large, where toasts appear.
   void Place(platform::Size size);
@@ -119,12 +133,33 @@ class TToastMainForm final : public AlertHost {
   void WaitForMissingAlert();
   // Removes the alert at the head of `list` unshown and checks again.
   void DropAlert(std::int32_t list);
+  // Drops the alert a failed check was taking.
+  void DropTakenAlert();
+  // The list of the frame on screen, -1 for none. Only a campaign stays on screen
+  // while another list's alert is being taken.
+  std::int32_t ShownList() const { return frame_ ? frameList_ : -1; }
   std::unique_ptr<AlertFrame> CreateFrame(std::int32_t list, std::int32_t formType,
                                           IUIAlertSource* source, IUINotification* notification);
 
   // The single alert at the head of its list is answered for the user, unshown,
   // when full-screen programs must not be disturbed and it is not meant for them.
   bool AnsweredForFullScreen(GameModeRules& gameMode);
+
+  // The host changes its state one step at a time: a check, a close, an expiry or
+  // the end-of-run count. One that a nested loop serves while another step waits
+  // for a call to the product (which may run a modal loop of its own) is put off
+  // until that step is over, never run inside it.
+  class Step {
+   public:
+    explicit Step(TToastMainForm& form);
+    // Posts what was put off meanwhile.
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    TToastMainForm& form_;
+  };
 
   IUIAlertsManager* const manager_;
   ComPtr<IZYMApplicationContext> context_;
@@ -133,12 +168,18 @@ class TToastMainForm final : public AlertHost {
   ProductSettings settings_;
   CallBackPart callBack_{*this};
   std::unique_ptr<AlertFrame> frame_;
-  std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of during a drag
+  std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of, not yet freed
   std::int32_t currentList_ = -1;
+  std::int32_t frameList_ = -1;  // the list of the frame on screen
+  bool stepping_ = false;
+  bool checkWaiting_ = false;                // a check put off by a step
+  std::optional<FrameId> closeWaiting_;      // a close request put off by a step
   std::uint32_t closeMessage_ = 0;
   bool finalized_ = false;
+  bool closeHandled_ = false;
   bool moving_ = false;  // while the user drags the window
   IUINotification* expiring_ = nullptr;  // the shown alert's, while it can expire
+  platform::Color ownEdge_ = 0;          // the edge's colour when no frame asks for one
   std::uint64_t expiryTick_ = 0;         // when it expires, on the platform clock
 
   // From the layout.

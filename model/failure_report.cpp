@@ -30,6 +30,9 @@ std::wstring Format(const wchar_t* format, Args... args) {
   }
 }
 
+// How many SilentFailureReports live on this thread.
+thread_local int silentReports = 0;
+
 platform::Answer Ask(const wchar_t* title, const std::wstring& message) {
   std::wstring body = message + L"\nPress [Y]es to terminate,[N]o to continue and [C]ancel to Debug";
   platform::Answer answer = platform::Get().AskQuestion(title, body);
@@ -39,8 +42,12 @@ platform::Answer Ask(const wchar_t* title, const std::wstring& message) {
 
 }  // namespace
 
+SilentFailureReports::SilentFailureReports() { ++silentReports; }
+
+SilentFailureReports::~SilentFailureReports() { --silentReports; }
+
 HRESULT CheckResult(HRESULT code, const char* expression, const char* file, int line) {
-  if (SUCCEEDED(code)) return code;
+  if (SUCCEEDED(code) || silentReports > 0) return code;
   // %ls keeps the wide/narrow meaning the same on every C library.
   std::wstring where = Widen(file), what = Widen(expression);
   std::optional<std::wstring> text = platform::Get().DescribeError(code);
@@ -53,6 +60,7 @@ HRESULT CheckResult(HRESULT code, const char* expression, const char* file, int 
 }
 
 void ReportAssertion(const char* expression, const char* file, int line) {
+  if (silentReports > 0) return;
   std::wstring where = Widen(file), what = Widen(expression);
   if (Ask(L"_ASSERTE: ", Format(L"%ls @ %ls/%d", what.c_str(), where.c_str(), line)) ==
       platform::Answer::Yes)

@@ -10,6 +10,17 @@ namespace kxua {
 // Reports `code` of the call `expression` when it failed; returns `code` either way.
 HRESULT CheckResult(HRESULT code, const char* expression, const char* file, int line);
 
+// While one lives on the thread, nothing is reported: the code concerned goes on as
+// after "No", a failed call's result standing. For rules whose inputs simply take
+// their defaults when they cannot be read.
+class SilentFailureReports {
+ public:
+  SilentFailureReports();
+  ~SilentFailureReports();
+  SilentFailureReports(const SilentFailureReports&) = delete;
+  SilentFailureReports& operator=(const SilentFailureReports&) = delete;
+};
+
 // Reports that `expression` did not hold.
 void ReportAssertion(const char* expression, const char* file, int line);
 

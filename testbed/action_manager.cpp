@@ -1,5 +1,7 @@
 #include "testbed/action_manager.h"
 
+#include <utility>
+
 #include "platform/platform.h"
 
 namespace kxua::testbed {
@@ -24,9 +26,19 @@ HRESULT ActionManager::ExecuteAction(BSTR actionName, VARIANT argument, VARIANT*
   if (result != nullptr) VariantInit(result);
   if (opensFolders_ && request.action == L"OpenShellFolder" && argument.vt == VT_BSTR)
     platform::Get().ShellOpenFolder(request.argument.text);
-  std::lock_guard<std::mutex> lock(mutex_);
-  requests_.push_back(std::move(request));
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(std::move(request));
+    hook = std::exchange(insideNextAction_, nullptr);
+  }
+  if (hook) hook();
   return S_OK;
+}
+
+void ActionManager::RunInsideNextAction(std::function<void()> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  insideNextAction_ = std::move(hook);
 }
 
 }  // namespace kxua::testbed

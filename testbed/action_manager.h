@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,6 +47,10 @@ class ActionManager final : public DispatchObject<IUAAction> {
   // The demo's opt-in: folders asked for are really shown, through the platform's
   // shell. Off by default, so that tests and scenario runs touch nothing.
   void SetOpensFolders(bool opens) { opensFolders_ = opens; }
+  // Runs `hook` inside the next request, once it is recorded: the product's own
+  // code that an action may run, such as a modal loop or a call back into the
+  // library.
+  void RunInsideNextAction(std::function<void()> hook);
 
   HRESULT STDMETHODCALLTYPE ExecuteAction(BSTR actionName, VARIANT argument,
                                           VARIANT* result) override;
@@ -54,6 +59,7 @@ class ActionManager final : public DispatchObject<IUAAction> {
   ~ActionManager() override = default;
   mutable std::mutex mutex_;
   std::vector<Request> requests_;
+  std::function<void()> insideNextAction_;
   std::atomic<bool> opensFolders_{false};
 };
 

@@ -1,5 +1,7 @@
 #include "testbed/alerts_manager.h"
 
+#include <utility>
+
 namespace kxua::testbed {
 
 void AlertSource::Add(std::shared_ptr<Notification> notification) {
@@ -62,6 +64,20 @@ void AlertsManager::SetDeliverNothing(bool deliverNothing) {
   deliverNothing_ = deliverNothing;
 }
 
+void AlertsManager::RunInsideNext(Operation operation, std::function<void()> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hooks_[static_cast<int>(operation)] = std::move(hook);
+}
+
+void AlertsManager::RunHook(Operation operation) {
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hook = std::exchange(hooks_[static_cast<int>(operation)], nullptr);
+  }
+  if (hook) hook();
+}
+
 std::vector<AlertsManager::Removal> AlertsManager::Removals() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return removals_;
@@ -93,6 +109,7 @@ int AlertsManager::TotalCountCalls() const {
 }
 
 std::int32_t AlertsManager::GetTotalCount(std::uint32_t& count) {
+  RunHook(Operation::GetTotalCount);
   std::lock_guard<std::mutex> lock(mutex_);
   ++totalCountCalls_;
   count = 0;
@@ -119,6 +136,7 @@ std::int32_t AlertsManager::GetAlert(const std::int32_t& list, const std::int32_
 }
 
 std::int32_t AlertsManager::RemoveAlert(const std::int32_t& list, const std::int32_t& index) {
+  RunHook(Operation::RemoveAlert);
   std::lock_guard<std::mutex> lock(mutex_);
   if (!ValidList(list) || index < 0 || static_cast<std::size_t>(index) >= lists_[list].size())
     return -1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,6 +51,11 @@ class AlertsManager final : public IUIAlertsManager {
 
   // Fault injection: counts are reported but GetAlert delivers nothing.
   void SetDeliverNothing(bool deliverNothing);
+  // Runs `hook` at the start of the next call of `operation`, once, outside the
+  // lock: the product's own code that such a call may run, such as a modal loop or a
+  // call back into the library.
+  enum class Operation { GetTotalCount, RemoveAlert };
+  void RunInsideNext(Operation operation, std::function<void()> hook);
 
   struct Removal {
     std::int32_t list;
@@ -78,6 +84,8 @@ class AlertsManager final : public IUIAlertsManager {
   static constexpr std::int32_t kLists = 3;
   static bool ValidList(std::int32_t list) { return list >= 0 && list < kLists; }
   void Notify(Signal signal);
+  // Runs and forgets the hook armed for `operation`, if any.
+  void RunHook(Operation operation);
 
   mutable std::mutex mutex_;
   std::deque<std::shared_ptr<AlertSource>> lists_[kLists];
@@ -85,6 +93,7 @@ class AlertsManager final : public IUIAlertsManager {
   std::vector<IUIAlertsManagerCallBack*> callBackHistory_;
   IUIAlertsManagerCallBack* callBack_ = nullptr;
   bool deliverNothing_ = false;
+  std::function<void()> hooks_[2];  // by Operation
   int totalCountCalls_ = 0;
 };
 

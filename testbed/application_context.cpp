@@ -64,6 +64,14 @@ HRESULT ApplicationContext::Initialize(BSTR name) {
   return S_OK;
 }
 
+IDispatch* ApplicationContext::Served(const std::wstring& progId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = objects_.find(progId);
+  if (it == objects_.end()) return nullptr;
+  it->second->AddRef();
+  return it->second;
+}
+
 HRESULT ApplicationContext::Get(BSTR progId, IDispatch** object) {
   if (object == nullptr) return E_POINTER;
   *object = nullptr;

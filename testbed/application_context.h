@@ -18,6 +18,9 @@ class ApplicationContext final : public DispatchObject<IZYMApplicationContext> {
   // Serves `object` (its own reference is taken) under `progId`.
   void Register(const std::wstring& progId, IDispatch* object);
   void Unregister(const std::wstring& progId);
+  // The object served under `progId`, with a reference for the caller; null when
+  // none. Not counted as a look-up.
+  IDispatch* Served(const std::wstring& progId) const;
 
   std::vector<std::wstring> Lookups() const;
   std::vector<std::wstring> InitializeNames() const;

@@ -34,7 +34,27 @@ Product::Product(const std::wstring& language)
   Serve(*context_, progid::BrowserAction, new BrowserAction);
 }
 
+void Product::BreakService(const std::wstring& progId) {
+  if (repairs_.count(progId) != 0) return;
+  repairs_[progId] = context_->Served(progId);
+  Serve(*context_, progId.c_str(), new ActionObject(L"broken"));
+}
+
+void Product::RepairService(const std::wstring& progId) {
+  auto it = repairs_.find(progId);
+  if (it == repairs_.end()) return;
+  if (it->second != nullptr) {
+    context_->Register(progId, it->second);
+    it->second->Release();
+  } else {
+    context_->Unregister(progId);
+  }
+  repairs_.erase(it);
+}
+
 Product::~Product() {
+  for (const auto& [progId, served] : repairs_)
+    if (served != nullptr) served->Release();
   config_->Release();
   tracking_->Release();
   actions_->Release();

@@ -4,6 +4,7 @@
 // prepared action "Zym.ExtendedAction" and the usage tracking service.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "testbed/action_manager.h"
@@ -33,6 +34,10 @@ class Product {
   TrackingConfig& Config() { return *config_; }
   Dictionary& Texts() { return *dictionary_; }
   const std::wstring& Language() const { return language_; }
+  // Serves `progId` by an object without the service's interface, as a damaged
+  // installation would, until RepairService.
+  void BreakService(const std::wstring& progId);
+  void RepairService(const std::wstring& progId);
 
  private:
   std::wstring language_;
@@ -42,6 +47,7 @@ class Product {
   ActionManager* actions_;
   TrackingEvents* tracking_;
   TrackingConfig* config_;
+  std::map<std::wstring, IDispatch*> repairs_;  // what broken services served before
 };
 
 }  // namespace kxua::testbed

@@ -19,6 +19,7 @@ class TTUntrustedFile final : public AskAlertFrame, private PropertiesOwner {
 
  private:
   void EnablePropertiesPicture(bool enabled) override;
+  bool Withdrawn() const override { return Retired(); }
   // The folder link opens the file's folder.
   void Text3ValueAnchorClick();
 };

@@ -1,6 +1,7 @@
 #include "frames/common/alert_frame.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "frames/common/counter_text.h"
@@ -41,6 +42,12 @@ constexpr GlyphName kGlyphNames[] = {
     {L"BtnNext", L"Siguiente", L"Next"},            {L"imgInfo", L"Propiedades", L"Properties"},
 };
 
+// Frames are named in the order they are made, so a name is never given twice.
+AlertHost::FrameId NextFrameId() {
+  static std::atomic<AlertHost::FrameId> next{1};
+  return next++;
+}
+
 // The names layouts give their resource path components. Each points at the
 // resource library when the layout names it, at the images folder otherwise.
 constexpr const wchar_t* kResourcePathNames[] = {L"ImagesPath", L"ResourcePath", L"ResourcesPath"};
@@ -79,6 +86,7 @@ const std::vector<AlertFrame::ColorRule>& AlertFrame::SharedColors() {
 AlertFrame::AlertFrame(const FrameInput& input, Reads reads, std::uint32_t viewingTimeMs)
     : ui::Frame(nullptr),
       host_(input.host),
+      id_(NextFrameId()),
       source_(reads == Reads::List ? input.source : nullptr),
       notification_(reads == Reads::OneNotification ? input.notification : nullptr),
       context_(input.context),
@@ -261,13 +269,25 @@ bool AlertFrame::CreateFrameWindow() {
 }
 
 void AlertFrame::RequestClose() const {
-  if (host_ != nullptr) host_->RequestClose();
+  if (host_ != nullptr) host_->RequestClose(id_);
 }
 
 void AlertFrame::Retire() {
-  if (timerClose_ != nullptr) timerClose_->SetEnabled(false);
+  retired_ = true;
+  StopTimers(*this);
   host_ = nullptr;
+  // The alert may be removed at once: the product's objects are not to be read or
+  // answered any more.
+  source_ = nullptr;
+  notification_ = nullptr;
   if (HandleAllocated()) platform::Get().Hide(Handle());
+}
+
+void AlertFrame::StopTimers(const ui::Component& owner) {
+  for (ui::Component* component : owner.Components()) {
+    if (auto* timer = dynamic_cast<ui::TimerComponent*>(component)) timer->SetEnabled(false);
+    StopTimers(*component);
+  }
 }
 
 void AlertFrame::Answer(std::int32_t response) {

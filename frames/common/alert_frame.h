@@ -19,6 +19,7 @@
 #include "frames/common/frame_texts.h"
 #include "kxua/alerts.h"
 #include "kxua/services.h"
+#include "model/alert_colors.h"
 #include "model/com_ptr.h"
 #include "ui/frame.h"
 #include "ui/layout.h"
@@ -71,6 +72,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Names the frame's window, so tools can tell which alert shows.
   std::wstring ClassName() const override = 0;
   virtual Kind FrameKind() const { return Kind::Single; }
+  // The alert colour id of the host window's edge while the frame shows; the host
+  // applies it, and the next frame's in turn.
+  virtual int EdgeColorId() const { return kAlertTitleBackColor; }
   // Asked after InitAlert: whether the frame found anything to show.
   virtual bool HasContent() const { return true; }
 
@@ -82,11 +86,16 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // count is announced to assistive technology.
   void RefreshAlerts() override;
 
-  // Asks the host window to finish the alert.
+  // Asks the host window to finish the alert; nothing once the host let go of the
+  // frame.
   void RequestClose() const;
-  // For a frame the host lets go of while the frame's own handler still runs (the
-  // user drags it): hides it and cuts it off from the host, which frees it later.
+  // What the frame's close requests name it by.
+  AlertHost::FrameId Id() const { return id_; }
+  // For a frame the host lets go of, whose own handler may still run: hides it,
+  // stops its timers and cuts it off from the host and from the product's alert,
+  // so that nothing it still does reaches either. The host frees it later.
   void Retire();
+  bool Retired() const { return retired_; }
   // Gives the product the user's answer on the shown notification and asks to
   // close. Only the first answer counts: a second click while the close request is
   // on its way changes nothing.
@@ -259,6 +268,8 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   void ApplyColors(const std::vector<ColorRule>& rules);
   // The control a rule names; null when the frame has none of that name.
   ui::Control* ColorTarget(const ColorRule& rule);
+  // Stops every timer among the components `owner` owns, however deep.
+  static void StopTimers(const ui::Component& owner);
   void TimerCloseTimer();
   void FrameMouseEnter();
   void FrameMouseLeave();
@@ -273,6 +284,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   void RunPostedFit();
 
   AlertHost* host_;
+  const AlertHost::FrameId id_;
   IUIAlertSource* source_ = nullptr;        // not owned
   IUINotification* notification_ = nullptr;  // not owned
   ComPtr<IZYMApplicationContext> context_;
@@ -289,6 +301,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   bool fitPosted_ = false;            // the message 1424 is on its way
   bool detailsExpanded_ = false;
   bool answered_ = false;
+  bool retired_ = false;
   bool fades_ = true;
   std::wstring detailsCollapsedText_, detailsExpandedText_;
   ui::Control* detailsBlock_ = nullptr;

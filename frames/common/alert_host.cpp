@@ -8,7 +8,7 @@ constexpr std::uint32_t kMsgCloseAlert = 0x666;
 constexpr std::uint32_t kMsgFrameKey = 0x1F58;
 }  // namespace
 
-void AlertHost::RequestClose() const { PostMessage(kMsgCloseAlert); }
+void AlertHost::RequestClose(FrameId asking) const { PostMessage(kMsgCloseAlert, asking); }
 
 void AlertHost::SetOpaque() {
   SetAlphaBlend(false);
@@ -37,7 +37,10 @@ void AlertHost::ForwardKey(platform::WindowHandle frameWindow, std::uintptr_t vi
   platform::Get().SendMessage(frameWindow, kMsgFrameKey, virtualKey, 0);
 }
 
-bool AlertHost::IsCloseRequest(const platform::Message& message) { return message.id == kMsgCloseAlert; }
+std::optional<AlertHost::FrameId> AlertHost::CloseRequest(const platform::Message& message) {
+  if (message.id != kMsgCloseAlert) return std::nullopt;
+  return message.wParam;
+}
 
 std::optional<std::uintptr_t> ForwardedKey(const platform::Message& message) {
   if (message.id != kMsgFrameKey) return std::nullopt;

@@ -1,9 +1,10 @@
 // The window that shows alert frames, as a frame sees it: everything a frame asks of
 // its host goes through these calls, and the host hands key presses to the frame's
 // key handler. Where the product's tools rely on it the transport is a window
-// message: the close request is posted to the host window, so the frame is freed
-// only after the handler that asked has returned; a key is sent to the frame's
-// window with its virtual-key code.
+// message: the close request is posted to the host window, naming the frame that
+// asks, so the frame is freed only after the handler that asked has returned and a
+// request that arrives after its frame was replaced closes nothing; a key is sent to
+// the frame's window with its virtual-key code.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,12 @@ class AlertHost : public ui::Form {
  public:
   // Where a frame that places itself (a campaign) asks the window to go.
   enum class FramePlace { BottomRight, Centre };
+  // Names a frame for as long as the process runs; never 0.
+  using FrameId = std::uintptr_t;
 
-  // Asks the host to finish the shown alert; the host frees the frame later.
-  void RequestClose() const;
+  // Asks the host to finish the alert of the frame `asking`, if that frame is still
+  // the one shown when the request is served; the host frees the frame later.
+  void RequestClose(FrameId asking) const;
   // Fully opaque, blending off.
   void SetOpaque();
   // Translucent at `alpha` (0 transparent, 255 opaque), blending on.
@@ -50,8 +54,8 @@ class AlertHost : public ui::Form {
  protected:
   AlertHost(std::uint32_t exStyle, const std::wstring& title) : ui::Form(nullptr, exStyle, title) {}
 
-  // Whether `message` is a frame's close request.
-  static bool IsCloseRequest(const platform::Message& message);
+  // The frame that asks, when `message` is a close request.
+  static std::optional<FrameId> CloseRequest(const platform::Message& message);
 };
 
 // The virtual-key code of a key press the host forwarded; nothing for any other

@@ -74,7 +74,7 @@ void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notifi
   const std::uint64_t start = system.TickCount();
   for (;;) {
     system.ProcessPendingMessages();
-    if (!*alive) return;
+    if (!*alive || owner.Withdrawn()) return;
     if (platform::WindowHandle dialog = FindOwnDialog(system)) {
       owner.propertiesWindow = dialog;
       // Issued three times over, as alerts always have; repeating it is harmless.

@@ -27,6 +27,9 @@ class PropertiesOwner {
 
   // Disabled while a request runs, enabled again when it ends.
   virtual void EnablePropertiesPicture(bool enabled) = 0;
+  // Whether the owner's alert is gone, the owner itself still there (a frame whose
+  // host let go of it): a wait in progress ends at its next look.
+  virtual bool Withdrawn() const { return false; }
 
   // 0 for none. Not watched: it is closed at the next request, and when the owner
   // goes if the owner takes it along, if it is still a dialog of this process then.
@@ -49,7 +52,8 @@ class PropertiesOwner {
 // appear and makes it top-most. A dialog from the owner's previous request is
 // closed first. The toast stays responsive without spinning: pending messages
 // are handled before every look, with kPropertiesPollMs of sleep between looks.
-// When the owner is freed meanwhile, the wait ends without touching it.
+// When the owner is freed meanwhile, the wait ends without touching it; when it is
+// withdrawn, the wait ends too.
 void ShowFileProperties(IZYMApplicationContext* context, IUINotification* notification,
                         PropertiesOwner& owner);
 

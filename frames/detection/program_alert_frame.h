@@ -12,6 +12,7 @@ namespace kxua {
 class ProgramAlertFrame : public AlertFrame, public PropertiesOwner {
  public:
   void EnablePropertiesPicture(bool enabled) override;
+  bool Withdrawn() const override { return Retired(); }
 
  protected:
   // A dialog the frame raised goes with it.

@@ -16,6 +16,7 @@ class TfNeedReboot2 final : public AlertFrame, public PropertiesOwner {
 
   std::wstring ClassName() const override { return L"TfNeedReboot2"; }
   void EnablePropertiesPicture(bool enabled) override;
+  bool Withdrawn() const override { return Retired(); }
 
  protected:
   void Fill(IUINotification& notification) override;

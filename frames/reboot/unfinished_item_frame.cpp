@@ -33,12 +33,7 @@ std::wstring CentredParagraph(const std::wstring& text) {
 UnfinishedItemFrame::UnfinishedItemFrame(const FrameInput& input)
     : AlertFrame(input, Reads::OneNotification, kUntilAnswered) {}
 
-UnfinishedItemFrame::~UnfinishedItemFrame() {
-  // The host shows other alerts after this one, in their own colour.
-  if (hostEdge_ == nullptr || !hostEdgeBefore_) return;
-  hostEdge_->SetColorUp(*hostEdgeBefore_);
-  edgeHost_->Invalidate();
-}
+int UnfinishedItemFrame::EdgeColorId() const { return kAlertTitleWarningBackColor; }
 
 void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
   button_ = button;
@@ -62,18 +57,6 @@ void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
              {kAlertButtonTextColor, ColorPart::Font, button}});
   // Without a translator both states keep the designed text.
   mainHtml_ = secondaryHtml_ = Find<ui::HtmlLabel>(L"HTMLabelMainText")->HTMLText();
-  ColorHostEdge();
-}
-
-void UnfinishedItemFrame::ColorHostEdge() {
-  const std::optional<platform::Color> warning = LoadedAlertColor(kAlertTitleWarningBackColor);
-  if (Host() == nullptr || !warning) return;
-  edgeHost_ = Host();
-  hostEdge_ = edgeHost_->Find<ui::KXUAColors>(L"ColorFondo");
-  if (hostEdge_ == nullptr) return;
-  hostEdgeBefore_ = hostEdge_->ColorOf(ui::ButtonFace::Up);
-  hostEdge_->SetColorUp(*warning);
-  Host()->Invalidate();
 }
 
 void UnfinishedItemFrame::Fill(IUINotification& notification) {

@@ -89,6 +89,9 @@ class SimPlatform final : public platform::Platform {
   void At(std::uint64_t delayMs, std::function<void()> action);
   // Dispatches everything that is due up to now + ms, then sets the clock there.
   void RunFor(std::uint64_t ms);
+  // How many RunFor loops are running: the loops nested in a handler (the system's
+  // move loop, a question box, ProcessPendingMessages, a test's or a product's own).
+  int LoopsRunning() const { return loopsRunning_; }
   // True once GetMessage found nothing posted, due or scheduled: on a real system
   // it would have waited forever. GetMessage then returns 0 to end the loop.
   bool Deadlocked() const { return deadlocked_; }
@@ -110,8 +113,13 @@ class SimPlatform final : public platform::Platform {
   void SetScreenDpi(int dpi) { screenDpi_ = dpi; }
   // Positions the user drags the window through in the next system move loop (a
   // WM_SYSCOMMAND move that reaches DefaultHandling), each proposed to the window
-  // after the loop has served what was posted to the thread.
-  void ScriptDrag(std::vector<std::pair<int, int>> positions) { drag_ = std::move(positions); }
+  // after the loop has served what was posted to the thread. The button is then
+  // held down `holdMs` longer, the loop serving what falls due meanwhile, before it
+  // is released.
+  void ScriptDrag(std::vector<std::pair<int, int>> positions, std::uint64_t holdMs = 0) {
+    drag_ = std::move(positions);
+    dragHoldMs_ = holdMs;
+  }
 
   const SimWindow* FindWindow(WindowHandle window) const;
   const std::map<WindowHandle, SimWindow>& Windows() const { return windows_; }
@@ -131,6 +139,10 @@ class SimPlatform final : public platform::Platform {
   };
   const std::vector<Question>& Questions() const { return questions_; }
   void SetAnswer(platform::Answer answer) { answer_ = answer; }
+  // How long the user reads a question box before answering it; the box's own loop
+  // serves what falls due meanwhile, as the system's does. 0 (the default) answers
+  // at once, without a loop.
+  void SetQuestionTime(std::uint64_t ms) { questionMs_ = ms; }
   const std::vector<std::wstring>& DebugLines() const { return debugLines_; }
   int DebuggerBreaks() const { return debuggerBreaks_; }
 
@@ -385,6 +397,7 @@ class SimPlatform final : public platform::Platform {
   std::uint64_t nextOrder_ = 0;
   WindowHandle nextHandle_ = 0x10000;
   bool deadlocked_ = false;
+  int loopsRunning_ = 0;
 
   std::map<WindowHandle, SimWindow> windows_;
   // Timers by window and id, and the same in the order they fall due; actions in
@@ -407,6 +420,7 @@ class SimPlatform final : public platform::Platform {
   int screenDpi_ = 96;
   platform::SystemVersion version_;
   std::vector<std::pair<int, int>> drag_;
+  std::uint64_t dragHoldMs_ = 0;
 
   std::map<std::wstring, std::uint32_t> registeredMessages_;
   std::vector<ClassEntry> classes_;  // index + 1 is the cookie; revoked entries are null
@@ -414,6 +428,7 @@ class SimPlatform final : public platform::Platform {
   std::map<int, std::wstring> knownFolders_;
   std::vector<Question> questions_;
   platform::Answer answer_ = platform::Answer::No;
+  std::uint64_t questionMs_ = 0;
   std::vector<std::wstring> debugLines_;
   int debuggerBreaks_ = 0;
   struct SimModule {

@@ -103,6 +103,7 @@ std::wstring SimPlatform::GetKnownFolder(platform::KnownFolder folder) {
 
 platform::Answer SimPlatform::AskQuestion(const std::wstring& title, const std::wstring& text) {
   questions_.push_back({title, text});
+  if (questionMs_ != 0) RunFor(questionMs_);
   return answer_;
 }
 

@@ -90,11 +90,13 @@ std::intptr_t SimPlatform::DefaultHandling(const Message& message) {
     // The system's move loop: the window is proposed each position the user drags
     // it through, and the handler that sent the command is still on the stack. The
     // loop serves what the thread was posted meanwhile.
+    const std::uint64_t hold = std::exchange(dragHoldMs_, 0);
     for (const auto& [x, y] : std::exchange(drag_, {})) {
       RunFor(0);
       const Rect bounds = GetBounds(message.window);
       SetBounds(message.window, {x, y, x + bounds.Width(), y + bounds.Height()});
     }
+    if (hold != 0) RunFor(hold);
   }
   return 0;
 }
@@ -257,6 +259,7 @@ std::intptr_t SimPlatform::DispatchMessage(const Message& message) {
 
 void SimPlatform::RunFor(std::uint64_t ms) {
   const std::uint64_t end = now_ + ms;
+  ++loopsRunning_;
   Message message;
   for (;;) {
     if (TakePosted(message)) {
@@ -274,6 +277,7 @@ void SimPlatform::RunFor(std::uint64_t ms) {
     if (!TakeDue(end, message)) break;
     DispatchMessage(message);
   }
+  --loopsRunning_;
   now_ = std::max(now_, end);
 }
 

@@ -215,7 +215,7 @@ TEST_F(FilePropertiesTest, TheToastStaysResponsiveWhileItWaits) {
   // A message for the toast posted during the wait is handled during it, not after.
   test::FrameTestHost host;
   int handledBeforeTheDialog = -1;
-  sim->At(30, [&] { host.RequestClose(); });
+  sim->At(30, [&] { host.RequestClose(1); });
   sim->At(100, [&] {
     handledBeforeTheDialog = host.closeRequests;
     sim->AddExternalWindow(kDialogClassName, SimPlatform::kProcessId);

@@ -300,10 +300,11 @@ TEST_F(CampaignRunTest, ASingleAlertDuringADragReplacesTheCampaignOnceThePagesEv
   // inside the browser's own call.
   ScopedFrame single{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
   manager.Add(ListCampaigns, Campaign());
+  platform::WindowHandle window = 0;
   sim->At(20, [&] {
     const AlertFrame* campaign = Host().CurrentFrame();
     ASSERT_NE(nullptr, campaign);
-    const platform::WindowHandle window = campaign->Handle();
+    window = campaign->Handle();
     manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative), Signal::AlertsChanged);
     sim->ScriptDrag({{300, 300}});
     sim->LastWebBrowser()->events.PageMouseDown();
@@ -312,6 +313,9 @@ TEST_F(CampaignRunTest, ASingleAlertDuringADragReplacesTheCampaignOnceThePagesEv
     ASSERT_NE(nullptr, sim->FindWindow(window)) << "freed inside the page's event";
     EXPECT_FALSE(sim->FindWindow(window)->visible);
     sim->RunFor(0);
+    EXPECT_NE(nullptr, sim->FindWindow(window)) << "freed in a loop nested in the event";
+  });
+  sim->At(30, [&] {
     EXPECT_EQ(nullptr, sim->FindWindow(window)) << "freed once the event is over";
     Host().CurrentFrame()->RequestClose();
   });

@@ -71,6 +71,17 @@ TEST(DemoScenario, FaultsAreNamedWithTheirPlace) {
       {R"({"fullScreen": [{"at": 70000, "until": 80000}]})", "fullScreen[0]: \"at\" 70000 is after the end"},
       {R"({"fullScreen": [{"until": 10, "gameMode": 1}]})", "fullScreen[0]: \"gameMode\" must be true or false"},
       {R"({"fullScreen": [{"at": 0, "until": 100}, {"at": 99, "until": 200}]})", "fullScreen[1]: begins before"},
+      {R"({"input": [{"drag": {"x": 0, "y": 0}, "holdMs": -1}]})", "input[0]: \"holdMs\" must be"},
+      {R"({"input": [{"drag": {"x": 0, "y": 0}, "holdMs": 2147483648}]})", "input[0]: \"holdMs\" must be"},
+      {R"({"alerts": [{"fromThread": 1}]})", "alerts[0]: \"fromThread\" must be true or false"},
+      {R"({"product": {}})", "product: must be a list"},
+      {R"({"product": [{"inside": "GetAlert", "does": "finalize"}]})", "product[0]: \"inside\" must be"},
+      {R"({"product": [{"inside": "RemoveAlert", "does": "sleep"}]})", "product[0]: \"does\" must be"},
+      {R"({"product": [{"inside": "RemoveAlert", "does": "modalLoop"}]})", "product[0]: a modal loop needs \"ms\""},
+      {R"({"product": [{"at": 60001, "inside": "RemoveAlert", "does": "finalize"}]})", "product[0]: \"at\" 60001 is after the end"},
+      {R"({"brokenServices": [{"until": 10, "service": "UA.Other"}]})", "brokenServices[0]: \"service\" must be"},
+      {R"({"brokenServices": [{"at": 10, "until": 5, "service": "UA.ActionManager"}]})", "brokenServices[0]: \"until\" must be"},
+      {R"({"questionMs": "long"})", "questionMs: must be"},
   };
   for (const auto& [text, message] : cases) {
     try {
@@ -155,6 +166,29 @@ TEST(DemoScenario, ValuesKeepTheirTypes) {
   EXPECT_EQ(60, std::get<Value::SecondsFromStart>(value(L"AlertExpirationDate")).seconds);
 }
 
+TEST(DemoScenario, NestedLoopsOfTheUserAndTheProductAreRead) {
+  const Scenario scenario = ParseScenario(R"({"questionMs": 2000,
+      "alerts": [{"fromThread": true}, {}],
+      "input": [{"drag": {"x": 1, "y": 2}, "holdMs": 2147483647}],
+      "product": [{"at": 5, "inside": "ExecuteAction", "does": "modalLoop", "ms": 300},
+                  {"inside": "GetTotalCount", "does": "finalize"}],
+      "brokenServices": [{"at": 1, "until": 2, "service": "KXCCGUIUtils.Config"}]})");
+  EXPECT_TRUE(scenario.alerts[0].fromThread);
+  EXPECT_FALSE(scenario.alerts[1].fromThread);
+  EXPECT_EQ(2147483647u, scenario.input[0].holdMs);
+  ASSERT_EQ(2u, scenario.productCalls.size());
+  EXPECT_EQ(5u, scenario.productCalls[0].at);
+  EXPECT_EQ(ProductCallEvent::Call::ExecuteAction, scenario.productCalls[0].inside);
+  EXPECT_FALSE(scenario.productCalls[0].finalize);
+  EXPECT_EQ(300u, scenario.productCalls[0].ms);
+  EXPECT_EQ(ProductCallEvent::Call::GetTotalCount, scenario.productCalls[1].inside);
+  EXPECT_TRUE(scenario.productCalls[1].finalize);
+  ASSERT_EQ(1u, scenario.brokenServices.size());
+  EXPECT_EQ(L"KXCCGUIUtils.Config", scenario.brokenServices[0].service);
+  EXPECT_EQ(2u, scenario.brokenServices[0].until);
+  EXPECT_EQ(2000u, scenario.questionMs);
+}
+
 TEST(DemoRun, ReportsShownAlertsRemovalsAndRuns) {
   TestFrame::log = {};
   ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
@@ -169,6 +203,8 @@ TEST(DemoRun, ReportsShownAlertsRemovalsAndRuns) {
   EXPECT_EQ("simulation", report["platform"]);
   EXPECT_EQ(0, report["result"]);
   EXPECT_EQ(2, report["runs"]);
+  EXPECT_EQ((nlohmann::json{{{"at", 500}, {"by", "finalize"}, {"idleMs", 0}}, {{"at", 3000}, {"by", "end"}, {"idleMs", 0}}}),
+            report["runEnds"]);
   ASSERT_EQ(2u, report["shown"].size()) << report.dump();
   for (const auto& shown : report["shown"]) {
     EXPECT_EQ("TestFrame", shown["frame"]);
@@ -183,24 +219,27 @@ TEST(DemoRun, ReportsShownAlertsRemovalsAndRuns) {
   EXPECT_TRUE(report["removed"].empty());
 }
 
-// A frame as real ones are made: its layout loaded in its constructor, a button
-// that answers the alert and finishes it.
+// A frame as real ones are made: its layout loaded in its constructor, a header
+// that drags the toast, a button that answers the alert and finishes it.
 class ButtonFrame final : public AlertFrame {
  public:
   explicit ButtonFrame(const FrameInput& input)
       : AlertFrame(input.host, 300, 100), notification_(input.notification) {
     static constexpr char kLayout[] = R"({ "class": "TfrButtonTest", "inherits": "TFrame",
         "children": [ { "class": "TPanel", "name": "Header", "Align": "alTop", "Height": 30,
+                        "OnMouseDown": "HeaderMouseDown",
                         "children": [ { "class": "TPanel", "name": "AllowButton", "Left": 200,
                                         "Top": 4, "Width": 80, "Height": 20, "Color": "clRed",
                                         "OnClick": "AllowButtonClick" },
                                       { "class": "TPanel", "name": "HiddenButton", "Left": 10,
                                         "Width": 80, "Height": 20, "Visible": false } ] } ] })";
     ui::LoadLayout({"button_frame", kLayout, sizeof kLayout - 1}, *this,
-                   ui::HandlersFrom({{"AllowButtonClick", [this](const ui::Event&) {
+                   ui::HandlersFrom({{"AllowButtonClick",
+                                      [this](const ui::Event&) {
                                         notification_->SetResponse(ResponseAllow);
                                         RequestClose();
-                                      }}}));
+                                      }},
+                                     {"HeaderMouseDown", [this](const ui::Event&) { Drag(); }}}));
     CreateFrameWindow();
   }
   void InitAlert() override {}
@@ -266,6 +305,33 @@ TEST(DemoRun, PicturesEveryNewLookOfTheToast) {
     EXPECT_EQ(0xFFFF0000, bitmap->pixels[14 * bitmap->width + 240]) << pictures[i].name;
   }
 }
+
+TEST(DemoRun, EachRunSaysHowItEnded) {
+  // A drag held across the expiry of the only alert: the run ends by itself once
+  // the button is released. Then the product finalizes from inside its removal of
+  // the next alert, answered by a click; the third run lasts until the end.
+  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  const Scenario scenario = ParseScenario(R"({"end": 60000, "alerts": [
+      {"values": {"FormType": 13, "AlertExpirationDate": {"secondsFromStart": 7}}},
+      {"at": 30000, "fromThread": true, "values": {"FormType": 13}},
+      {"at": 40000, "values": {"FormType": 13}}],
+      "input": [{"at": 100, "drag": {"x": 700, "y": 400}, "holdMs": 18000},
+                {"at": 10000, "click": "AllowButton"},
+                {"at": 31000, "click": "AllowButton"}],
+      "product": [{"at": 30500, "inside": "RemoveAlert", "does": "finalize"}]})");
+  auto target = MakeTarget("");
+  const nlohmann::json report = RunScenario(scenario, *target);
+  ASSERT_EQ(3u, report["runEnds"].size()) << report.dump();
+  EXPECT_EQ((nlohmann::json{{"at", 18100}, {"by", "itself"}, {"idleMs", 0}}), report["runEnds"][0])
+      << "the click during the drag found the mouse busy";
+  EXPECT_EQ((nlohmann::json{{"at", 31000}, {"by", "finalize"}, {"idleMs", 0}}), report["runEnds"][1]);
+  EXPECT_EQ((nlohmann::json{{"at", 60000}, {"by", "end"}, {"idleMs", 0}}), report["runEnds"][2]);
+  ASSERT_EQ(2u, report["removed"].size()) << report.dump();
+  EXPECT_EQ(nlohmann::json::array({ResponseNone}), report["removed"][0]["notifications"][0]["responses"]);
+  EXPECT_EQ(nlohmann::json::array({ResponseAllow}), report["removed"][1]["notifications"][0]["responses"]);
+  EXPECT_EQ(1, report["pending"]["alerts"]);
+}
+
 
 TEST(DemoRun, AHighContrastRunPicturesTheToastInTheSystemColours) {
   ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);

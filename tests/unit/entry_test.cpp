@@ -212,6 +212,27 @@ TEST_F(EntryTest, AlertsWithoutAFrameAreRemovedUnshown) {
   EXPECT_EQ(0, TestFrame::log.created);
 }
 
+TEST_F(EntryTest, ANotificationDroppedWhileACampaignShowsLeavesTheCampaignItsOwn) {
+  // A notification without a frame arrives while a campaign is on screen: it is
+  // removed unshown, and the campaign, still on screen, is still the alert that
+  // its close removes.
+  ScopedFrame campaign(ListCampaigns, 0, TestFrame::Campaign);
+  manager.Add(ListCampaigns, Alert(0));
+  sim->At(20, [this] { manager.AddNotification(Alert(99)); });
+  sim->At(40, [this] {
+    ASSERT_NE(nullptr, Host().CurrentFrame());
+    EXPECT_EQ(ListCampaigns, Host().CurrentList());
+    Host().CurrentFrame()->RequestClose();
+  });
+  sim->At(100, [] { KXUA_Finalize(); });  // should the campaign come back
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(1, TestFrame::log.created);
+  ASSERT_EQ(2u, manager.Removals().size());
+  EXPECT_EQ(ListNotifications, manager.Removals()[0].list);
+  EXPECT_EQ(ListCampaigns, manager.Removals()[1].list);
+  EXPECT_LT(sim->TickCount(), 100u);
+}
+
 TEST_F(EntryTest, FrameThatCannotBeMadeDropsItsAlert) {
   ScopedFrame frame(ListAlerts, alerts_form::TfrGenericError, TestFrame::Refused);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericError));

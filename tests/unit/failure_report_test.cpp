@@ -66,5 +66,21 @@ TEST(FailureReport, AssertionAbandonsWithEFailOnYes) {
   }
 }
 
+TEST(FailureReport, NothingIsAskedWhileReportsAreSilencedAndTheCodeStands) {
+  sim::ScopedSimPlatform sim;
+  sim->SetAnswer(platform::Answer::Yes);
+  {
+    SilentFailureReports silent;
+    {
+      SilentFailureReports nested;
+    }
+    EXPECT_EQ(E_NOINTERFACE, CheckResult(E_NOINTERFACE, "Query()", "file.cpp", 1));
+    ReportAssertion("p != nullptr", "ptr.h", 7);
+    EXPECT_TRUE(sim->Questions().empty());
+  }
+  EXPECT_THROW(CheckResult(E_FAIL, "Call()", "file.cpp", 1), AutomationError);
+  EXPECT_EQ(1u, sim->Questions().size());
+}
+
 }  // namespace
 }  // namespace kxua

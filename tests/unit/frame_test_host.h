@@ -19,7 +19,7 @@ class FrameTestHost final : public AlertHost {
 
  protected:
   std::intptr_t WndProc(const platform::Message& message) override {
-    if (IsCloseRequest(message)) {
+    if (CloseRequest(message)) {
       ++closeRequests;
       return 0;
     }

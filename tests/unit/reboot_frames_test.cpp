@@ -367,5 +367,36 @@ TEST_F(RebootFramesRunTest, TheHostsEdgeIsInTheWarningColourOnlyWhileTheAlertSho
   EXPECT_NE(AlertColor(kAlertTitleWarningBackColor), AlertColor(kAlertTitleBackColor));
 }
 
+TEST_F(RebootFramesRunTest, EachItemAlertInARowHasTheWarningEdgeAndTheNextAlertItsOwn) {
+  // The first item alert closes during a drag and goes only after it, once the
+  // second has shown: the edge follows the frame shown, whenever the other goes.
+  const auto edge = [] { return Host().Find<ui::KXUAColors>(L"ColorFondo")->ColorOf(ui::ButtonFace::Up); };
+  manager.Add(ListAlerts, Alert(alerts_form::TfrFollowSteps));
+  manager.Add(ListAlerts, Alert(alerts_form::TfrNeedReboot));
+  manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
+  std::vector<std::wstring> checked;
+  const auto check = [&](const wchar_t* frame, int colorId) {
+    ASSERT_EQ(frame, Host().CurrentFrame()->ClassName());
+    EXPECT_EQ(AlertColor(colorId), edge()) << frame;
+    checked.push_back(frame);
+  };
+  sim->At(20, [&] {
+    check(L"TfrFollowSteps", kAlertTitleWarningBackColor);
+    Host().CurrentFrame()->RequestClose();
+    sim->ScriptDrag({{300, 300}});
+    sim->SendMessage(Host().Handle(), platform::msg::SysCommand, platform::syscommand::DragMove, 0);
+  });
+  sim->At(100, [&] {
+    check(L"TfrNeedReboot", kAlertTitleWarningBackColor);
+    Host().CurrentFrame()->RequestClose();
+  });
+  sim->At(200, [&] {
+    check(L"TfrGenericInformative", kAlertTitleBackColor);
+    KXUA_Finalize();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(3u, checked.size());
+}
+
 }  // namespace
 }  // namespace kxua

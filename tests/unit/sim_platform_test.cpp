@@ -254,6 +254,33 @@ TEST_F(SimPlatformTest, RunForLeavesQuitForTheOwningLoop) {
   EXPECT_FALSE(sim_.Deadlocked());
 }
 
+TEST_F(SimPlatformTest, NestedLoopsServeWhatFallsDueWhileTheyLast) {
+  // The system's move loop with the button held down after the move, and a
+  // question box the user reads a while: each serves the thread's timers and
+  // messages for its length, and counts as a loop running meanwhile.
+  WindowHandle w = NewWindow();
+  sim_.SetTimer(w, 1, 300);
+  std::vector<int> loopsAtTicks;
+  RecorderOf(0).onMessage = [&](const Message& m) {
+    if (m.id == msg::Timer) loopsAtTicks.push_back(sim_.LoopsRunning());
+  };
+  sim_.ScriptDrag({{40, 50}}, 700);
+  sim_.DefaultHandling({w, msg::SysCommand, platform::syscommand::DragMove, 0});
+  EXPECT_EQ(sim_.TickCount(), 700u) << "released after the hold";
+  EXPECT_EQ(sim_.GetBounds(w).left, 40);
+  EXPECT_EQ(loopsAtTicks, (std::vector<int>{1, 1}));
+
+  sim_.SetQuestionTime(600);
+  EXPECT_EQ(sim_.AskQuestion(L"title", L"text"), platform::Answer::No);
+  EXPECT_EQ(sim_.TickCount(), 1300u);
+  EXPECT_EQ(loopsAtTicks, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(sim_.LoopsRunning(), 0);
+
+  sim_.SetQuestionTime(0);  // answered at once, without a loop
+  sim_.AskQuestion(L"title", L"text");
+  EXPECT_EQ(sim_.TickCount(), 1300u);
+}
+
 // --- Window lifetime ----------------------------------------------------------------
 
 TEST_F(SimPlatformTest, DestroyWindowTellsTheWholeTreeParentFirstAndDropsItsTimers) {

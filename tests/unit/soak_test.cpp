@@ -19,6 +19,8 @@ TEST(SoakGenerator, TheSameSeedGivesTheSameScenario) {
   EXPECT_EQ(300u, scenario.alerts.size());
   EXPECT_FALSE(scenario.input.empty());
   EXPECT_FALSE(scenario.fullScreen.empty());
+  EXPECT_FALSE(scenario.productCalls.empty());
+  EXPECT_GT(scenario.questionMs, 0u);
 }
 
 // The checks catch each kind of fault in a report (here made by hand).
@@ -35,6 +37,7 @@ TEST(SoakCheck, EachBrokenInvariantIsNamed) {
   const json inside = {{"bounds", {{"left", 1613}, {"top", 933}, {"width", 302}, {"height", 102}}}};
   const auto report = [&](json removals) {
     return json{{"result", 0}, {"shown", {inside}}, {"removed", removals},
+                {"runEnds", {{{"at", 10}, {"by", "finalize"}}, {{"at", 20}, {"by", "itself"}}}},
                 {"pending", {{"alerts", 0}, {"notifications", 0}, {"campaigns", 0}}}};
   };
   // Answered with its default, and by the restart button the scenario clicks.
@@ -82,6 +85,34 @@ TEST(SoakCheck, EachBrokenInvariantIsNamed) {
   const Scenario noClick = ParseScenario(R"({"alerts": [{}, {}]})");
   EXPECT_EQ(std::vector<std::string>{"alert 1 was answered 6"},
             CheckSoak(noClick, report(removed({}, {6}))));
+  // A toast the user holds in a drag may be anywhere.
+  json held = report(removed({}, {}));
+  held["shown"].push_back({{"held", true}, {"bounds", outside["shown"][1]["bounds"]}});
+  EXPECT_EQ(std::vector<std::string>{}, CheckSoak(scenario, held));
+  // A run that never ended by itself: still going at the end, or waiting for nothing.
+  for (const char* by : {"end", "stuck"}) {
+    json neverEnded = report(removed({}, {}));
+    neverEnded["runEnds"][1]["by"] = by;
+    EXPECT_EQ(std::vector<std::string>{std::string("run 1 ended by ") + by + " at 20"},
+              CheckSoak(scenario, neverEnded));
+  }
+  // Nor one that went on with nothing left and nothing nested holding it, past a
+  // tick of its close timer and a look of the driver's.
+  json lingered = report(removed({}, {}));
+  lingered["runEnds"][1]["idleMs"] = 50;
+  EXPECT_EQ(std::vector<std::string>{}, CheckSoak(scenario, lingered));
+  lingered["runEnds"][1]["idleMs"] = 757;
+  EXPECT_EQ(std::vector<std::string>{"run 1 went on 757 ms with nothing left, ending at 20"},
+            CheckSoak(scenario, lingered));
+  // A question that every way off the screen answers, removed without an answer:
+  // a close request that was not its own. Hidden unanswered by a full-screen
+  // program, it may be.
+  const Scenario questions = ParseScenario(R"({"alerts": [
+      {"values": {"FormType": 12, "ResponseNeeded": true}},
+      {"values": {"FormType": 12, "ResponseNeeded": true, "FullScreenVisible": false}}]})");
+  EXPECT_EQ(std::vector<std::string>{"alert 0, a question, was removed unanswered"},
+            CheckSoak(questions, report(removed({}, {}))));
+  EXPECT_EQ(std::vector<std::string>{}, CheckSoak(questions, report(removed({0}, {}))));
 }
 
 TEST_F(BrandedRunTest, SoakOfThousandsOfRandomAlertsKeepsEveryInvariant) {
@@ -97,6 +128,11 @@ TEST_F(BrandedRunTest, SoakOfThousandsOfRandomAlertsKeepsEveryInvariant) {
   EXPECT_GT(counts.byDefault, 0u) << "alerts met a full-screen program in game mode";
   EXPECT_GT(counts.byButton, 0u) << "the restart button answered";
   EXPECT_GT(counts.withZero, 0u) << "alerts expired";
+  EXPECT_GT(counts.heldDrags, 0u);
+  EXPECT_GT(counts.productCalls, 0u);
+  EXPECT_GT(counts.fromThreads, 0u);
+  EXPECT_GT(counts.runsFinalized, 0u);
+  EXPECT_GT(counts.runs, counts.runsFinalized) << "runs ended by themselves";
 }
 
 }  // namespace

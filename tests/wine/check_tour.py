@@ -8,10 +8,11 @@ Usage: check_tour.py DEMO_EXE DLL SCENARIO OUT_DIR
 Prints one line per check and "N passed, N failed".
 """
 import itertools
-import json
 import os
 import subprocess
 import sys
+
+from demo_check import check, run_demo, summary
 
 TOUR_FRAMES = {"TfrGenericInformative", "TfrGenericError", "TfrAdministration",
                "TfrSynchronization", "TfrSynchronizationRestart", "TfrProgrammedForm",
@@ -33,35 +34,16 @@ MALWARE_TOAST_FORM = 26
 PAGED_DETECTION = "C:\\Users\\Public\\Downloads\\invoice_2026.pdf.exe"
 SHOW_TOAST = "toaster.Show(2F6DEE05-20A1-41C1-A7E1-56986F205EA2, 1, 0)"
 
-results = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    results.append(bool(ok))
-
 
 def main(argv):
     if len(argv) != 5:
         print(__doc__)
         return 2
     demo, dll, scenario_path, out = argv[1:]
-    os.makedirs(out, exist_ok=True)
-    report_path = os.path.join(out, "report.json")
-    if os.path.exists(report_path):
-        os.remove(report_path)
-    run = subprocess.run([os.environ.get("WINE", "wine"), demo, scenario_path, "--dll", dll,
-                          "--out", out], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, timeout=180)
-    print(run.stdout.strip())
-    check(run.returncode == 0, "the demo ran (exit code %d)" % run.returncode)
-    if not os.path.exists(report_path):
-        check(False, "the demo wrote its report")
+    ran = run_demo(demo, dll, scenario_path, out, timeout=180)
+    if ran is None:
         return summary()
-    with open(report_path, encoding="utf-8") as f:
-        report = json.load(f)
-    with open(scenario_path, encoding="utf-8") as f:
-        scenario = json.load(f)
+    report, scenario = ran
     alerts = scenario["alerts"]
 
     check(report["platform"] == "windows" and report["result"] == 0, "the runs ended with 0")
@@ -163,11 +145,6 @@ def screen_size():
             width, height = line.split()[1].split("x")
             return int(width), int(height)
     return None
-
-
-def summary():
-    print("%d passed, %d failed" % (results.count(True), results.count(False)))
-    return 0 if all(results) else 1
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "kxua/values.h"
@@ -106,20 +107,35 @@ class Recorder {
     auto notification = MakeNotification(event, start_);
     alertOf_[notification.get()] = index;
     notifications_.push_back(notification);
-    // Between runs nobody listens: the next run checks once by itself.
-    const auto signal = inRun_ ? testbed::Signal::NewAlert : testbed::Signal::None;
-    if (event.list == ListNotifications)
-      product_.Manager().AddNotification(notification, signal);
+    // Between runs nobody listens: the next run checks once by itself. Another
+    // thread may only post its signal.
+    const auto queue = [this, &event, notification](testbed::Signal signal) {
+      if (event.list == ListNotifications)
+        product_.Manager().AddNotification(notification, signal);
+      else
+        product_.Manager().Add(event.list, notification, signal);
+    };
+    if (!inRun_)
+      queue(testbed::Signal::None);
+    else if (event.fromThread)
+      std::thread(queue, testbed::Signal::AlertsChanged).join();
     else
-      product_.Manager().Add(event.list, notification, signal);
+      queue(testbed::Signal::NewAlert);
   }
 
   void Sample() {
+    // A run with nothing left, no loop nested in its handlers, should end at once.
+    const bool idle = inRun_ && Pending() == 0 && !target_.InNestedLoop();
+    if (!idle)
+      idleSince_.reset();
+    else if (!idleSince_)
+      idleSince_ = target_.Now();
     std::optional<ToastState> state = target_.Toast();
     if (state && state->visible && !state->frame.empty() && !(last_ && *last_ == *state)) {
       json entry = {{"at", target_.Now()},
                     {"frame", Utf8FromWide(state->frame)},
                     {"bounds", BoundsJson(state->bounds)}};
+      if (state->held) entry["held"] = true;
       if (std::optional<platform::Bitmap> picture = target_.Picture()) {
         std::vector<std::uint8_t> png = platform::Get().EncodePng(*picture);
         if (!png.empty()) {
@@ -157,7 +173,16 @@ class Recorder {
     for (const InputEvent& input : scenario_.input) {
       target_.At(input.at, [this, input] { Play(input); });
     }
-    target_.At(scenario_.end, [this] { target_.Finalize(); });
+    for (const ProductCallEvent& call : scenario_.productCalls)
+      target_.At(call.at, [this, &call] { ArmProductCall(call); });
+    for (const BrokenServicePeriod& period : scenario_.brokenServices) {
+      target_.At(period.at, [this, &period] { product_.BreakService(period.service); });
+      target_.At(period.until, [this, &period] { product_.RepairService(period.service); });
+    }
+    target_.At(scenario_.end, [this] {
+      endReached_ = true;
+      target_.Finalize();
+    });
     target_.At(0, [this] { Sample(); });
     running_ = true;
     // As the product does: a run whenever alerts are pending, until the end.
@@ -167,9 +192,13 @@ class Recorder {
       context->AddRef();  // the call's reference
       const std::size_t removals = product_.Manager().RemovalCount();
       inRun_ = true;
+      finalizeAsked_ = false;
       result = target_.Initialize(&product_.Manager(), context);
       inRun_ = false;
       ++runs_;
+      const std::uint64_t idleMs = idleSince_ ? target_.Now() - *idleSince_ : 0;
+      idleSince_.reset();
+      runEnds_.push_back({{"at", target_.Now()}, {"by", RunEndCause()}, {"idleMs", idleMs}});
       if (result != 0 || target_.Now() >= scenario_.end) break;
       // Alerts whose time came while the run was closing (the system may hold the
       // thread then) are queued now; they wait for the next run, which the product
@@ -186,11 +215,40 @@ class Recorder {
   }
 
  private:
+  // How the run that just returned ended: by the scenario's end, by a finalize the
+  // scenario asked for, stuck with nothing left that could wake it, or by itself.
+  const char* RunEndCause() {
+    if (endReached_) return "end";
+    if (finalizeAsked_) return "finalize";
+    if (target_.Stuck()) return "stuck";
+    return "itself";
+  }
+
+  void Finalize() {
+    if (inRun_) finalizeAsked_ = true;
+    target_.Finalize();
+  }
+
+  // The product's next call of that kind runs its own code.
+  void ArmProductCall(const ProductCallEvent& call) {
+    std::function<void()> hook = [this, ms = call.ms] { target_.ModalLoop(ms); };
+    if (call.finalize) hook = [this] { Finalize(); };
+    using Call = ProductCallEvent::Call;
+    using Operation = testbed::AlertsManager::Operation;
+    switch (call.inside) {
+      case Call::ExecuteAction: product_.Actions().RunInsideNextAction(std::move(hook)); break;
+      case Call::RemoveAlert: product_.Manager().RunInsideNext(Operation::RemoveAlert, std::move(hook)); break;
+      case Call::GetTotalCount:
+        product_.Manager().RunInsideNext(Operation::GetTotalCount, std::move(hook));
+        break;
+    }
+  }
+
   void Play(const InputEvent& input) {
     switch (input.kind) {
       case InputEvent::Kind::Key: target_.PressKey(input.key); break;
-      case InputEvent::Kind::Finalize: target_.Finalize(); break;
-      case InputEvent::Kind::Drag: target_.Drag({input.x, input.y}); break;
+      case InputEvent::Kind::Finalize: Finalize(); break;
+      case InputEvent::Kind::Drag: target_.Drag({input.x, input.y}, input.holdMs); break;
       case InputEvent::Kind::Click:
       case InputEvent::Kind::Hover:
         if (std::optional<platform::Point> at = target_.FindControl(input.control)) {
@@ -286,7 +344,7 @@ class Recorder {
     for (std::int32_t list : {ListAlerts, ListNotifications, ListCampaigns})
       pending[ListName(list)] = product_.Manager().Pending(list);
     return {{"platform", target_.Name()}, {"result", result},     {"durationMs", duration},
-            {"runs", runs_},
+            {"runs", runs_},              {"runEnds", runEnds_},
             {"shown", shown_},            {"removed", removed},   {"actions", actions},
             {"tracking", tracking},       {"modernToasts", modernToasts},
             {"pending", pending},         {"missedInput", missed_}};
@@ -299,7 +357,13 @@ class Recorder {
   const std::int64_t start_;  // Unix time
   bool running_ = false;  // the scenario is being played
   bool inRun_ = false;    // the library's loop is running
+  bool finalizeAsked_ = false;  // the scenario finalized the run in progress
+  bool endReached_ = false;     // the scenario's end finalized it
+  // Since when, as the samples saw it, the run in progress has had nothing pending
+  // and no nested loop running.
+  std::optional<std::uint64_t> idleSince_;
   int runs_ = 0;
+  json runEnds_ = json::array();
   std::vector<bool> arrived_;  // per alert of the scenario: queued
   std::vector<std::size_t> byTime_;  // the alerts by arrival time, ties in their order
   std::size_t nextToArrive_ = 0;     // into byTime_: every alert before it arrived
@@ -323,6 +387,11 @@ json RunScenario(const Scenario& scenario, Target& target, std::vector<Picture>&
     throw ScenarioError(std::string("screenDpi: the ") + target.Name() +
                         " target does not change the screen's scale; run this scenario on "
                         "the simulation");
+  const bool answersReports = target.AnswerFailureReportsAfter(scenario.questionMs);
+  if (!scenario.brokenServices.empty() && !answersReports)
+    throw ScenarioError(std::string("brokenServices: the ") + target.Name() +
+                        " target cannot answer the failure reports they raise; run this scenario "
+                        "on the simulation");
   if (scenario.highContrast && !target.SetHighContrast())
     throw ScenarioError(std::string("highContrast: the ") + target.Name() +
                         " target does not switch the system's high contrast; run this "

@@ -3,11 +3,17 @@
 #include <random>
 #include <string>
 
+#include "model/utf8.h"
+#include "testbed/demo_brand.h"
+
 namespace kxua::demo {
 
 namespace {
 
 using nlohmann::json;
+
+// How long the user takes to answer a failure report ("No").
+constexpr std::uint64_t kQuestionMs = 1500;
 
 // The engine's sequence is fixed by the standard; the distributions are not, so
 // numbers are drawn from it directly.
@@ -47,8 +53,9 @@ json Number(Random& random) {
 }
 
 json SingleAlert(Random& random, std::size_t index, std::uint64_t at) {
-  // The informative frames, the one that asks (12), and values no frame takes.
-  static const json formTypes[] = {13, 10, 5, 4, 19, 12, 12, 12, 99, -1, 2147483647, "13", nullptr};
+  // The informative frames, the one that asks (12), frames whose picture asks for
+  // the file properties (22, 24, 25), and values no frame takes.
+  static const json formTypes[] = {13, 10, 5, 4, 19, 12, 12, 12, 22, 24, 25, 99, -1, 2147483647, "13", nullptr};
   const json formType = random.Pick(formTypes);
   json values = {{"TitleText", Text(random)}, {"MainText", Text(random)}};
   if (!formType.is_null()) values["FormType"] = formType;
@@ -64,6 +71,7 @@ json SingleAlert(Random& random, std::size_t index, std::uint64_t at) {
   if (random.Chance(10)) values["BytesSize"] = {{"number64", random.Chance(50) ? 0 : UINT64_MAX}};
   if (random.Chance(10)) values["ProductUpdateResult"] = Number(random);
   if (random.Chance(10)) values["TaskName"] = Text(random);
+  if (random.Chance(30)) values["Path"] = Text(random);
   return {{"at", at}, {"list", "alerts"}, {"values", values}};
 }
 
@@ -76,9 +84,35 @@ json Notification(Random& random, std::uint64_t at) {
   return {{"at", at}, {"list", "notifications"}, {"values", values}};
 }
 
+// A campaign: the brand's page for a while, or one whose page is missing.
+json Campaign(Random& random, std::uint64_t at) {
+  json values = {{"TitleText", Text(random)}, {"CampaignID", Number(random)}, {"ResourceDescr", Text(random)}};
+  if (random.Chance(60)) {
+    values["ToastPathContent"] =
+        Utf8FromWide(std::wstring(testbed::DemoBrand::kInstallFolder) + testbed::DemoBrand::kCampaignPage);
+    // Never 0, which keeps it until the user closes it; short, as campaigns queue.
+    values["ToastViewingTime"] = random.Between(1, 10);
+    if (random.Chance(30)) values["ToastPosition"] = random.Chance(50) ? 2 : 1;
+  }
+  return {{"at", at}, {"list", "campaigns"}, {"values", values}};
+}
+
+// The product's own code inside one of its calls: a modal loop, or a finalize.
+json ProductCall(Random& random, std::uint64_t at) {
+  static const char* const calls[] = {"ExecuteAction", "RemoveAlert", "GetTotalCount"};
+  json call = {{"at", at}, {"inside", random.Pick(calls)}};
+  if (random.Chance(25)) {
+    call["does"] = "finalize";
+  } else {
+    call["does"] = "modalLoop";
+    call["ms"] = random.Between(50, 15000);
+  }
+  return call;
+}
+
 json Input(Random& random, std::uint64_t at) {
-  static const char* const controls[] = {"KXZEBtnClose", kRestartButton, "KXZEBtnClose",
-                                         kRestartButton, "ButtonAction", "NoSuchControl"};
+  static const char* const controls[] = {"KXZEBtnClose", kRestartButton, "KXZEBtnClose", kRestartButton,
+                                         "ButtonAction", "imgInfo",      "NoSuchControl"};
   static const char* const keys[] = {"left", "right", "up", "down", "escape", "enter"};
   static const int corners[] = {-32768, -32767, -1, 0, 1, 32766, 32767};
   json input = {{"at", at}};
@@ -92,6 +126,8 @@ json Input(Random& random, std::uint64_t at) {
       return random.Chance(50) ? random.Pick(corners) : static_cast<int>(random.Between(-2000, 4000));
     };
     input["drag"] = {{"x", coordinate()}, {"y", coordinate()}};
+    // Held across expiries and new alerts, the system's move loop serving them.
+    if (random.Chance(40)) input["holdMs"] = random.Between(200, 20000);
   }
   return input;
 }
@@ -104,9 +140,11 @@ std::int32_t GeneratedDefaultResponse(std::size_t alert) {
 }
 
 json GenerateScenario(std::uint64_t seed, std::size_t count) {
+  static const char* const services[] = {"UA.ActionManager", "UA.TranslatorManager", "KXCCGUIUtils.Config"};
   Random random(seed);
   json alerts = json::array(), input = json::array(), fullScreen = json::array();
-  std::uint64_t at = 0, screenFree = 0;
+  json product = json::array(), brokenServices = json::array();
+  std::uint64_t at = 0, screenFree = 0, servicesFine = 0;
   for (std::size_t i = 0; i < count; ++i) {
     at += static_cast<std::uint64_t>(random.Between(0, 4000));
     const auto list = random.Below(100);
@@ -115,7 +153,14 @@ json GenerateScenario(std::uint64_t seed, std::size_t count) {
     else if (list < 95)
       alerts.push_back(Notification(random, at));
     else
-      alerts.push_back({{"at", at}, {"list", "campaigns"}, {"values", {{"TitleText", Text(random)}}}});
+      alerts.push_back(Campaign(random, at));
+    if (random.Chance(20)) alerts.back()["fromThread"] = true;
+    if (random.Chance(3)) product.push_back(ProductCall(random, at + static_cast<std::uint64_t>(random.Between(0, 6000))));
+    if (at >= servicesFine && random.Chance(1)) {
+      const std::uint64_t until = at + static_cast<std::uint64_t>(random.Between(1000, 30000));
+      brokenServices.push_back({{"at", at}, {"until", until}, {"service", random.Pick(services)}});
+      servicesFine = until;
+    }
     for (auto n = random.Below(3); n > 0; --n)
       input.push_back(Input(random, at + static_cast<std::uint64_t>(random.Between(0, 6000))));
     // The run is finalized now and then; later alerts start the next one.
@@ -127,10 +172,13 @@ json GenerateScenario(std::uint64_t seed, std::size_t count) {
       screenFree = until;
     }
   }
-  // Every single alert is answered within a minute of arriving; the queue behind it
-  // moves on then.
-  const std::uint64_t end = at + 6000 + 120000;
-  return {{"end", end}, {"alerts", alerts}, {"input", input}, {"fullScreen", fullScreen}};
+  // Every single alert is answered within a minute of arriving and a campaign goes
+  // within ten seconds; the queue behind them moves on then, past the nested loops
+  // (a held drag, the product's modal loop) that may hold it up.
+  const std::uint64_t end = at + 6000 + 180000;
+  return {{"end", end},         {"alerts", alerts},   {"input", input},
+          {"fullScreen", fullScreen}, {"product", product}, {"brokenServices", brokenServices},
+          {"questionMs", kQuestionMs}};
 }
 
 }  // namespace kxua::demo

@@ -1,5 +1,7 @@
 #include "tools/kxua-demo/scenario.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -130,10 +132,40 @@ InputEvent InputOf(const json& event, const std::string& where) {
     input.kind = InputEvent::Kind::Drag;
     input.x = coordinate("x");
     input.y = coordinate("y");
+    if (event.contains("holdMs")) {
+      const auto hold = WholeNumber<std::uint64_t>(event["holdMs"], 0, kLatestMilliseconds);
+      if (!hold) Fail(where, "\"holdMs\" must be " + kMillisecondsRange);
+      input.holdMs = *hold;
+    }
   } else {
     Fail(where, "an input event needs \"key\", \"click\", \"hover\", \"drag\" or \"finalize\"");
   }
   return input;
+}
+
+ProductCallEvent ProductCallOf(const json& event, const std::string& where) {
+  static const std::map<std::string, ProductCallEvent::Call> calls = {
+      {"ExecuteAction", ProductCallEvent::Call::ExecuteAction},
+      {"RemoveAlert", ProductCallEvent::Call::RemoveAlert},
+      {"GetTotalCount", ProductCallEvent::Call::GetTotalCount}};
+  ProductCallEvent call;
+  call.at = Milliseconds(event, where);
+  const json inside = event.value("inside", json());
+  if (!inside.is_string() || calls.count(inside.get<std::string>()) == 0)
+    Fail(where, "\"inside\" must be \"ExecuteAction\", \"RemoveAlert\" or \"GetTotalCount\"");
+  call.inside = calls.at(inside.get<std::string>());
+  const json does = event.value("does", json());
+  if (does == "finalize") {
+    call.finalize = true;
+  } else if (does == "modalLoop") {
+    const auto ms = event.contains("ms") ? WholeNumber<std::uint64_t>(event["ms"], 0, kLatestMilliseconds)
+                                         : std::nullopt;
+    if (!ms) Fail(where, "a modal loop needs \"ms\", " + kMillisecondsRange);
+    call.ms = *ms;
+  } else {
+    Fail(where, "\"does\" must be \"modalLoop\" or \"finalize\"");
+  }
+  return call;
 }
 
 // What comes after the end would never happen, and would leave no trace in the report.
@@ -141,6 +173,29 @@ void BeforeEnd(std::uint64_t at, std::uint64_t end, const std::string& where) {
   if (at > end)
     Fail(where, "\"at\" " + std::to_string(at) + " is after the end (" + std::to_string(end) +
                     "), so it would never happen");
+}
+
+// The end of a period that begins at `at`.
+std::uint64_t Until(const json& period, std::uint64_t at, const std::string& where) {
+  const auto until = period.contains("until")
+                         ? WholeNumber<std::uint64_t>(period["until"], at + 1, kLatestMilliseconds)
+                         : std::nullopt;
+  if (!until) Fail(where, "\"until\" must be " + kMillisecondsRange + ", after \"at\"");
+  return *until;
+}
+
+// Calls `read(item, where)` for each item of the scenario's list `name`, if it has
+// one; every item must be an object.
+template <class Read>
+void ForEachObject(const json& document, const char* name, Read read) {
+  if (!document.contains(name)) return;
+  if (!document[name].is_array()) Fail(name, "must be a list");
+  std::size_t index = 0;
+  for (const json& item : document[name]) {
+    const std::string where = std::string(name) + "[" + std::to_string(index++) + "]";
+    if (!item.is_object()) Fail(where, "must be an object");
+    read(item, where);
+  }
 }
 
 }  // namespace
@@ -169,22 +224,19 @@ Scenario ParseScenario(const std::string& text) {
     if (!end) Fail("end", "must be " + kMillisecondsRange);
     scenario.end = *end;
   }
-  if (document.contains("alerts")) {
-    if (!document["alerts"].is_array()) Fail("alerts", "must be a list");
-    std::size_t index = 0;
-    for (const json& alert : document["alerts"]) {
-      const std::string where = "alerts[" + std::to_string(index++) + "]";
-      if (!alert.is_object()) Fail(where, "must be an object");
-      AlertEvent event{Milliseconds(alert, where), ListOf(alert, where), {}};
-      BeforeEnd(event.at, scenario.end, where);
-      if (alert.contains("values")) {
-        if (!alert["values"].is_object()) Fail(where, "\"values\" must be an object");
-        for (const auto& [name, v] : alert["values"].items())
-          event.values.push_back(ValueOf(name, v, where));
-      }
-      scenario.alerts.push_back(std::move(event));
+  ForEachObject(document, "alerts", [&](const json& alert, const std::string& where) {
+    AlertEvent event{Milliseconds(alert, where), ListOf(alert, where), {}};
+    BeforeEnd(event.at, scenario.end, where);
+    if (alert.contains("fromThread")) {
+      if (!alert["fromThread"].is_boolean()) Fail(where, "\"fromThread\" must be true or false");
+      event.fromThread = alert["fromThread"].get<bool>();
     }
-  }
+    if (alert.contains("values")) {
+      if (!alert["values"].is_object()) Fail(where, "\"values\" must be an object");
+      for (const auto& [name, v] : alert["values"].items()) event.values.push_back(ValueOf(name, v, where));
+    }
+    scenario.alerts.push_back(std::move(event));
+  });
   if (document.contains("screenDpi")) {
     const std::optional<int> dpi = WholeNumber<int>(document["screenDpi"], 96, 960);
     if (!dpi) Fail("screenDpi", "must be a whole number from 96 to 960");
@@ -194,39 +246,44 @@ Scenario ParseScenario(const std::string& text) {
     if (!document["highContrast"].is_boolean()) Fail("highContrast", "must be true or false");
     scenario.highContrast = document["highContrast"].get<bool>();
   }
-  if (document.contains("fullScreen")) {
-    if (!document["fullScreen"].is_array()) Fail("fullScreen", "must be a list");
-    std::size_t index = 0;
-    for (const json& period : document["fullScreen"]) {
-      const std::string where = "fullScreen[" + std::to_string(index++) + "]";
-      if (!period.is_object()) Fail(where, "must be an object");
-      FullScreenPeriod full{Milliseconds(period, where), 0, true};
-      BeforeEnd(full.at, scenario.end, where);
-      const auto until = period.contains("until")
-                             ? WholeNumber<std::uint64_t>(period["until"], full.at + 1,
-                                                          kLatestMilliseconds)
-                             : std::nullopt;
-      if (!until) Fail(where, "\"until\" must be " + kMillisecondsRange + ", after \"at\"");
-      full.until = *until;
-      if (period.contains("gameMode")) {
-        if (!period["gameMode"].is_boolean()) Fail(where, "\"gameMode\" must be true or false");
-        full.gameMode = period["gameMode"].get<bool>();
-      }
-      if (!scenario.fullScreen.empty() && full.at < scenario.fullScreen.back().until)
-        Fail(where, "begins before the period before it ends");
-      scenario.fullScreen.push_back(full);
+  ForEachObject(document, "fullScreen", [&](const json& period, const std::string& where) {
+    FullScreenPeriod full{Milliseconds(period, where), 0, true};
+    BeforeEnd(full.at, scenario.end, where);
+    full.until = Until(period, full.at, where);
+    if (period.contains("gameMode")) {
+      if (!period["gameMode"].is_boolean()) Fail(where, "\"gameMode\" must be true or false");
+      full.gameMode = period["gameMode"].get<bool>();
     }
+    if (!scenario.fullScreen.empty() && full.at < scenario.fullScreen.back().until)
+      Fail(where, "begins before the period before it ends");
+    scenario.fullScreen.push_back(full);
+  });
+  ForEachObject(document, "product", [&](const json& event, const std::string& where) {
+    scenario.productCalls.push_back(ProductCallOf(event, where));
+    BeforeEnd(scenario.productCalls.back().at, scenario.end, where);
+  });
+  ForEachObject(document, "brokenServices", [&](const json& period, const std::string& where) {
+    static const char* const services[] = {"UA.ActionManager", "UA.TranslatorManager", "KXCCGUIUtils.Config"};
+    BrokenServicePeriod broken{Milliseconds(period, where), 0, {}};
+    BeforeEnd(broken.at, scenario.end, where);
+    broken.until = Until(period, broken.at, where);
+    const json service = period.value("service", json());
+    if (!service.is_string() ||
+        std::find(std::begin(services), std::end(services), service.get<std::string>()) == std::end(services))
+      Fail(where, "\"service\" must be \"UA.ActionManager\", \"UA.TranslatorManager\" or "
+                  "\"KXCCGUIUtils.Config\"");
+    broken.service = WideFromUtf8(service.get<std::string>());
+    scenario.brokenServices.push_back(std::move(broken));
+  });
+  if (document.contains("questionMs")) {
+    const auto ms = WholeNumber<std::uint64_t>(document["questionMs"], 0, kLatestMilliseconds);
+    if (!ms) Fail("questionMs", "must be " + kMillisecondsRange);
+    scenario.questionMs = *ms;
   }
-  if (document.contains("input")) {
-    if (!document["input"].is_array()) Fail("input", "must be a list");
-    std::size_t index = 0;
-    for (const json& event : document["input"]) {
-      const std::string where = "input[" + std::to_string(index++) + "]";
-      if (!event.is_object()) Fail(where, "must be an object");
-      scenario.input.push_back(InputOf(event, where));
-      BeforeEnd(scenario.input.back().at, scenario.end, where);
-    }
-  }
+  ForEachObject(document, "input", [&](const json& event, const std::string& where) {
+    scenario.input.push_back(InputOf(event, where));
+    BeforeEnd(scenario.input.back().at, scenario.end, where);
+  });
   return scenario;
 }
 

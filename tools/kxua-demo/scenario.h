@@ -31,6 +31,8 @@ struct AlertEvent {
   std::uint64_t at = 0;  // milliseconds from the start of the run
   std::int32_t list = 1;
   std::vector<Value> values;
+  // The product queues it and signals OnAlertsChanged from another thread.
+  bool fromThread = false;
 };
 
 struct InputEvent {
@@ -40,6 +42,27 @@ struct InputEvent {
   std::uint32_t key = 0;  // virtual-key code
   std::wstring control;   // Click, Hover: the name of a control of the shown frame
   int x = 0, y = 0;       // Drag: where the toast's top-left corner goes on screen
+  std::uint64_t holdMs = 0;  // Drag: how long the button stays down after the move
+};
+
+// The product's own code inside one of its calls: from `at` on, its next call of
+// `inside` runs a modal loop of `ms` milliseconds (serving the thread's messages),
+// or calls KXUA_Finalize.
+struct ProductCallEvent {
+  enum class Call { ExecuteAction, RemoveAlert, GetTotalCount };
+  std::uint64_t at = 0;
+  Call inside = Call::ExecuteAction;
+  bool finalize = false;  // else a modal loop
+  std::uint64_t ms = 0;
+};
+
+// A product service served, from `at` until `until`, by an object without the
+// service's interface: the library's failure reports come up, and the user answers
+// each "No" after the scenario's questionMs.
+struct BrokenServicePeriod {
+  std::uint64_t at = 0;
+  std::uint64_t until = 0;
+  std::wstring service;  // its ProgID
 };
 
 // A full-screen program (a game) in front of the desktop from `at` until `until`,
@@ -62,6 +85,9 @@ struct Scenario {
   std::vector<AlertEvent> alerts;
   std::vector<InputEvent> input;
   std::vector<FullScreenPeriod> fullScreen;  // in time order, none overlapping
+  std::vector<ProductCallEvent> productCalls;
+  std::vector<BrokenServicePeriod> brokenServices;
+  std::uint64_t questionMs = 0;  // how long the user reads a failure report
   bool highContrast = false;  // the system's high-contrast mode, for the whole run
   int screenDpi = 96;         // the screen's pixels per inch, for the whole run
   std::uint64_t end = 60000;  // the run is ended here at the latest

@@ -31,7 +31,7 @@ class SimTarget final : public Target {
   std::optional<ToastState> Toast() override {
     const sim::SimWindow* toast = FindToast();
     if (toast == nullptr) return std::nullopt;
-    ToastState state{toast->visible, {}, toast->bounds};
+    ToastState state{toast->visible, {}, toast->bounds, dragging_};
     if (const sim::SimWindow* frame = ShownFrame()) state.frame = frame->title;
     return state;
   }
@@ -59,19 +59,39 @@ class SimTarget final : public Target {
   }
 
   void Hover(platform::Point at) override {
-    if (const sim::SimWindow* frame = ShownFrame()) sim_.MouseMove(frame->handle, at.x, at.y);
+    if (const sim::SimWindow* frame = ShownFrame(); frame != nullptr && !dragging_)
+      sim_.MouseMove(frame->handle, at.x, at.y);
   }
 
   void Click(platform::Point at) override {
-    if (const sim::SimWindow* frame = ShownFrame()) sim_.Click(frame->handle, at.x, at.y);
+    if (const sim::SimWindow* frame = ShownFrame(); frame != nullptr && !dragging_)
+      sim_.Click(frame->handle, at.x, at.y);
   }
 
-  void Drag(platform::Point to) override {
-    const sim::SimWindow* toast = FindToast();
-    if (toast == nullptr) return;
-    sim_.ScriptDrag({{to.x, to.y}});
-    sim_.SendMessage(toast->handle, platform::msg::SysCommand, platform::syscommand::DragMove, 0);
+  // As a person drags: the button goes down on the frame's header, whose handler
+  // runs the system's move loop.
+  void Drag(platform::Point to, std::uint64_t holdMs) override {
+    const sim::SimWindow* frame = ShownFrame();
+    if (frame == nullptr || dragging_) return;
+    const platform::WindowHandle window = frame->handle;
+    dragging_ = true;
+    sim_.ScriptDrag({{to.x, to.y}}, holdMs);
+    sim_.MouseDown(window, kHeaderPoint.x, kHeaderPoint.y);
+    sim_.MouseUp(window, kHeaderPoint.x, kHeaderPoint.y);
+    sim_.ScriptDrag({});  // a header that does not drag leaves no move behind
+    dragging_ = false;
   }
+
+  void ModalLoop(std::uint64_t ms) override { sim_.RunFor(ms); }
+
+  bool AnswerFailureReportsAfter(std::uint64_t ms) override {
+    sim_.SetAnswer(platform::Answer::No);
+    sim_.SetQuestionTime(ms);
+    return true;
+  }
+
+  bool Stuck() override { return sim_.Deadlocked(); }
+  bool InNestedLoop() override { return dragging_ || sim_.LoopsRunning() > 0; }
 
   void InstallDemoBrand(const std::wstring& language) override {
     using testbed::DemoBrand;
@@ -136,8 +156,12 @@ class SimTarget final : public Target {
     return shown;
   }
 
+  // A point inside every frame's header, in the frame's client coordinates.
+  static constexpr platform::Point kHeaderPoint{7, 7};
+
   sim::SimPlatform sim_;
   bool branded_ = false;
+  bool dragging_ = false;  // the mouse is held down in a drag
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "host/placement.h"
 #include "model/utf8.h"
 #include "platform/sim/sim_platform.h"
+#include "kxua/alerts.h"
+#include "kxua/values.h"
 #include "tools/kxua-demo/generator.h"
 
 namespace kxua::demo {
@@ -16,6 +18,11 @@ namespace kxua::demo {
 namespace {
 
 using nlohmann::json;
+
+constexpr std::int32_t kRestartForm = alerts_form::TfrSynchronizationRestart;
+// How long a run may go on with nothing pending and no nested loop running: the
+// host's 10 ms close timer, and the driver's 10 ms between looks, with room.
+constexpr std::uint64_t kIdleRunMs = 50;
 
 // The codes the scenario's clicks can write: a button's only when it is clicked.
 std::set<std::int32_t> ButtonCodes(const Scenario& scenario) {
@@ -32,11 +39,27 @@ std::set<std::int32_t> ButtonCodes(const Scenario& scenario) {
   return codes;
 }
 
-std::optional<std::int32_t> DefaultResponse(const AlertEvent& alert) {
+template <class T>
+std::optional<T> Read(const AlertEvent& alert, const wchar_t* name) {
   for (const Value& v : alert.values)
-    if (v.name == L"DefaultResponse")
-      if (const auto* number = std::get_if<std::int32_t>(&v.value)) return *number;
+    if (v.name == name)
+      if (const auto* value = std::get_if<T>(&v.value)) return *value;
   return std::nullopt;
+}
+
+std::optional<std::int32_t> DefaultResponse(const AlertEvent& alert) {
+  return Read<std::int32_t>(alert, L"DefaultResponse");
+}
+
+// A single alert that asks (the restart alert that needs an answer) and that a
+// full-screen program cannot take off the screen unanswered: every way it leaves
+// the screen writes a response, so one removed without any was closed by a
+// request that was not its own.
+bool AlwaysAnswered(const AlertEvent& alert) {
+  const bool hiddenWithoutAnswer =
+      Read<bool>(alert, L"FullScreenVisible") == false && !DefaultResponse(alert);
+  return alert.list == ListAlerts && Read<std::int32_t>(alert, L"FormType") == kRestartForm &&
+         Read<bool>(alert, L"ResponseNeeded") == true && !hiddenWithoutAnswer;
 }
 
 // The responses of each removed notification, by alert; -1 for a notification the
@@ -54,11 +77,24 @@ std::multimap<long, json> Removed(const json& report) {
 std::vector<std::string> CheckSoak(const Scenario& scenario, const json& report) {
   std::vector<std::string> broken;
   if (report["result"] != 0) broken.push_back("the last run's result is " + report["result"].dump());
+  // Every run ends by itself, or by a finalize the scenario made; one still going at
+  // the scenario's end, or left waiting for nothing, is a run that never ends.
+  for (std::size_t i = 0; i < report["runEnds"].size(); ++i) {
+    const json& end = report["runEnds"][i];
+    const std::string run = "run " + std::to_string(i);
+    if (end["by"] != "itself" && end["by"] != "finalize")
+      broken.push_back(run + " ended by " + end["by"].get<std::string>() + " at " + end["at"].dump());
+    else if (end["by"] == "itself" && end.value("idleMs", 0) > kIdleRunMs)
+      broken.push_back(run + " went on " + end["idleMs"].dump() + " ms with nothing left, ending at " +
+                       end["at"].dump());
+  }
   for (const auto& [list, count] : report["pending"].items())
     if (count != 0) broken.push_back(count.dump() + " pending in " + list + " at the end");
   const platform::Rect area =
       WorkArea(sim::SimPlatform::kDefaultScreen, sim::SimPlatform::kDefaultTaskbar);
   for (std::size_t i = 0; i < report["shown"].size(); ++i) {
+    // The user may hold it anywhere; it comes back inside when let go.
+    if (report["shown"][i].value("held", false)) continue;
     const json& bounds = report["shown"][i]["bounds"];
     const int left = bounds["left"], top = bounds["top"];
     if (left < area.left || top < area.top || left + bounds["width"].get<int>() > area.right ||
@@ -75,6 +111,9 @@ std::vector<std::string> CheckSoak(const Scenario& scenario, const json& report)
     const auto times = std::distance(first, last);
     if (times != 1) broken.push_back(alert + " was removed " + std::to_string(times) + " times");
     const std::optional<std::int32_t> byDefault = DefaultResponse(scenario.alerts[i]);
+    if (AlwaysAnswered(scenario.alerts[i]))
+      for (auto it = first; it != last; ++it)
+        if (it->second.empty()) broken.push_back(alert + ", a question, was removed unanswered");
     for (auto it = first; it != last; ++it)
       for (const json& response : it->second) {
         const auto code = response.get<std::int32_t>();
@@ -90,6 +129,12 @@ SoakCounts CountSoak(const Scenario& scenario, const json& report) {
   counts.alerts = scenario.alerts.size();
   counts.shown = report["shown"].size();
   counts.removals = report["removed"].size();
+  counts.runs = report["runEnds"].size();
+  for (const json& end : report["runEnds"]) counts.runsFinalized += end["by"] == "finalize" ? 1 : 0;
+  for (const InputEvent& input : scenario.input)
+    counts.heldDrags += input.kind == InputEvent::Kind::Drag && input.holdMs > 0 ? 1 : 0;
+  counts.productCalls = scenario.productCalls.size();
+  for (const AlertEvent& alert : scenario.alerts) counts.fromThreads += alert.fromThread ? 1 : 0;
   const std::set<std::int32_t> buttons = ButtonCodes(scenario);
   for (const auto& [alert, responses] : Removed(report)) {
     if (responses.empty() || alert < 0) continue;

@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
               report["runs"].get<int>(), report["durationMs"].get<double>() / 1000);
   std::printf("answered: %zu (default answer %zu, button %zu, 0 %zu)\n", counts.answered,
               counts.byDefault, counts.byButton, counts.withZero);
+  std::printf("nested: %zu held drags, %zu modal loops or finalizes inside the product's calls, "
+              "%zu alerts signalled from another thread; %zu of %zu runs finalized\n",
+              counts.heldDrags, counts.productCalls, counts.fromThreads, counts.runsFinalized, counts.runs);
   std::printf("time: %.2f s CPU, %.2f s wall; report %zu bytes\n", cpu, wall, report.dump().size());
   const std::vector<std::string> broken = CheckSoak(scenario, report);
   for (const std::string& line : broken) std::printf("BROKEN: %s\n", line.c_str());

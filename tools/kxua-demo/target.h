@@ -19,6 +19,7 @@ struct ToastState {
   bool visible = false;
   std::wstring frame;  // the frame class shown, empty when none
   platform::Rect bounds;
+  bool held = false;  // the user holds it in a drag, wherever the mouse took it
   friend bool operator==(const ToastState& a, const ToastState& b) {
     return a.visible == b.visible && a.frame == b.frame && a.bounds == b.bounds;
   }
@@ -47,8 +48,21 @@ class Target {
   virtual void Hover(platform::Point at) = 0;
   virtual void Click(platform::Point at) = 0;
   // Drags the toast by its header through the system's move loop until its top-left
-  // corner is at `to` on the screen.
-  virtual void Drag(platform::Point to) = 0;
+  // corner is at `to` on the screen, and holds the button down `holdMs` longer
+  // before releasing it. Mouse input meanwhile finds the mouse busy and is dropped.
+  virtual void Drag(platform::Point to, std::uint64_t holdMs) = 0;
+  // A modal loop of the product's, inside one of its calls: serves the thread's
+  // messages for `ms` milliseconds.
+  virtual void ModalLoop(std::uint64_t ms) = 0;
+  // The user answers every failure report "No", `ms` milliseconds after it came up;
+  // false when this target cannot answer for the user.
+  virtual bool AnswerFailureReportsAfter(std::uint64_t ms) = 0;
+  // Whether a run was left waiting for a message that nothing could ever send (the
+  // simulation sees it; a real system would wait for ever).
+  virtual bool Stuck() = 0;
+  // Whether a loop nested in one of the run's handlers is running now (a held drag,
+  // a modal loop of the product's, a question box), which the run must wait for.
+  virtual bool InNestedLoop() = 0;
   // Installs the testbed's demo brand as the product's setup would: the setup's
   // registry values (with `language` as the install language), the branding files,
   // and in the installation folder the resource library and the companion library

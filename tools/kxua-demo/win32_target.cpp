@@ -122,7 +122,7 @@ class Win32Target final : public Target {
     if (toast == nullptr) return std::nullopt;
     RECT r{};
     GetWindowRect(toast, &r);
-    ToastState state{IsWindowVisible(toast) != FALSE, {}, {r.left, r.top, r.right, r.bottom}};
+    ToastState state{IsWindowVisible(toast) != FALSE, {}, {r.left, r.top, r.right, r.bottom}, dragging_};
     for (HWND child = GetWindow(toast, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
       if (!IsWindowVisible(child)) continue;
       wchar_t title[128] = {};
@@ -160,12 +160,13 @@ class Win32Target final : public Target {
   // has seen the pointer arrive (hover state, leave tracking) before the button
   // goes down, as it would with a hand on the mouse.
   void Hover(platform::Point at) override {
-    if (HWND frame = ShownFrame()) SendMouse(ScreenPoint(frame, at));
+    HWND frame = ShownFrame();
+    if (frame != nullptr && !dragging_) SendMouse(ScreenPoint(frame, at));
   }
 
   void Click(platform::Point at) override {
     HWND frame = ShownFrame();
-    if (frame == nullptr) return;
+    if (frame == nullptr || dragging_) return;
     const POINT screen = ScreenPoint(frame, at);
     SendMouse(screen);
     At(Now() + kInputStepMs,
@@ -173,23 +174,38 @@ class Win32Target final : public Target {
   }
 
   // A person's drag: the button goes down on the frame's header, whose handler runs
-  // the system's move loop; the pointer then goes to its place and the button comes
-  // up. The loop serves the thread's timers, which play the rest of the drag. One
-  // move: under Wine the loop takes the first move after the press, and not always
-  // a second.
-  void Drag(platform::Point to) override {
+  // the system's move loop; the pointer then goes to its place, stays there with the
+  // button down for `holdMs`, and the button comes up. The loop serves the thread's
+  // timers, which play the rest of the drag. One move: under Wine the loop takes
+  // the first move after the press, and not always a second.
+  void Drag(platform::Point to, std::uint64_t holdMs) override {
     HWND toast = FindToast();
-    if (toast == nullptr) return;
+    if (toast == nullptr || dragging_) return;
     RECT r{};
     GetWindowRect(toast, &r);
     constexpr int kHeaderOffset = 8;  // a point inside the frame's header
     const POINT grip{r.left + kHeaderOffset, r.top + kHeaderOffset};
     const POINT drop{to.x + kHeaderOffset, to.y + kHeaderOffset};
+    dragging_ = true;
     SendMouse(grip);
     At(Now() + kInputStepMs, [grip] { SendMouse(grip, {MOUSEEVENTF_LEFTDOWN}); });
     At(Now() + 2 * kInputStepMs, [drop] { SendMouse(drop); });
-    At(Now() + 3 * kInputStepMs, [drop] { SendMouse(drop, {MOUSEEVENTF_LEFTUP}); });
+    At(Now() + 3 * kInputStepMs + holdMs, [this, drop] {
+      SendMouse(drop, {MOUSEEVENTF_LEFTUP});
+      dragging_ = false;
+    });
   }
+
+  void ModalLoop(std::uint64_t ms) override {
+    ++modalLoops_;
+    WaitUntil(Now() + ms);
+    --modalLoops_;
+  }
+
+  // A real failure report waits for a person; the demo does not answer for one.
+  bool AnswerFailureReportsAfter(std::uint64_t) override { return false; }
+  bool Stuck() override { return false; }
+  bool InNestedLoop() override { return dragging_ || modalLoops_ > 0; }
 
   void InstallDemoBrand(const std::wstring& language) override {
     brand_ = std::make_unique<Win32Brand>(DemoFolder() + Win32Brand::kSourceFolder + L"\\", language);
@@ -246,6 +262,8 @@ class Win32Target final : public Target {
   }
 
   ULONGLONG start_;
+  bool dragging_ = false;  // the button is held down in a drag
+  int modalLoops_ = 0;     // the product's modal loops running
   HMODULE dll_ = nullptr;
   std::unique_ptr<Win32Brand> brand_;
   HMODULE companion_ = nullptr;
