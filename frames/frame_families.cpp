@@ -8,8 +8,8 @@
 
 namespace kxua {
 
-FrameRegistry& Frames() {
-  static FrameRegistry registry = [] {
+const FrameRegistry& LibraryFrames() {
+  static const FrameRegistry registry = [] {
     FrameRegistry frames;
     // One line per family.
     RegisterInformativeFrames(frames);

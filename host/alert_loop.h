@@ -4,9 +4,6 @@
 
 namespace kxua {
 
-// The host window of the run in progress; null when idle.
-TToastMainForm* RunningHost();
-
 // Registers the form as the manager's callback, checks the manager once, and pumps
 // the thread's messages until the form says the run has ended (its close message
 // was handled, by whichever loop, or the run was finalized) or WM_QUIT arrives.

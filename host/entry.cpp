@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "host/entry.h"
+
+#include "frames/frame_families.h"
 #include "host/alert_loop.h"
 #include "host/product_look.h"
 #include "kxua/KXUAAlerts.h"
@@ -15,13 +18,13 @@ namespace {
 // The run in progress; doubles as the guard against a second run.
 TToastMainForm* runningHost = nullptr;
 
-std::int32_t Run(IUIAlertsManager* manager, IUnknown* context) {
+std::int32_t Run(IUIAlertsManager* manager, IUnknown* context, const FrameRegistry& frames) {
   InstallProductLook();
   // Layouts, pictures and fonts are kept from one toast to the next, and let go
   // once the window and its frames are gone, before the call returns.
   ui::RunCaches caches;
   ComPtr<IZYMApplicationContext> appContext = ComPtr<IZYMApplicationContext>::Query(context);
-  auto host = std::make_unique<TToastMainForm>(manager, appContext.Get());
+  auto host = std::make_unique<TToastMainForm>(manager, appContext.Get(), frames);
   runningHost = host.get();
   RunAlertLoop(*host);
   if (runningHost == host.get()) runningHost = nullptr;
@@ -32,22 +35,26 @@ std::int32_t Run(IUIAlertsManager* manager, IUnknown* context) {
 
 TToastMainForm* RunningHost() { return runningHost; }
 
-}  // namespace kxua
-
-extern "C" std::int32_t KXUA_EXPORT_CALL KXUA_Initialize(kxua::IUIAlertsManager* manager,
-                                                         IUnknown* context) {
+std::int32_t Initialize(IUIAlertsManager* manager, IUnknown* context, const FrameRegistry& frames) {
   if (context == nullptr) return 1;
   std::int32_t result = 1;
-  if (kxua::runningHost == nullptr) {
+  if (runningHost == nullptr) {
     try {
-      result = kxua::Run(manager, context);
+      result = Run(manager, context, frames);
     } catch (const std::exception&) {
       // Only creation can get here (handlers keep their failures): nothing was run.
-      kxua::runningHost = nullptr;
+      runningHost = nullptr;
     }
   }
   context->Release();  // the call's reference, on every path
   return result;
+}
+
+}  // namespace kxua
+
+extern "C" std::int32_t KXUA_EXPORT_CALL KXUA_Initialize(kxua::IUIAlertsManager* manager,
+                                                         IUnknown* context) {
+  return kxua::Initialize(manager, context, kxua::LibraryFrames());
 }
 
 extern "C" std::int32_t KXUA_EXPORT_CALL KXUA_Finalize() {

@@ -37,11 +37,13 @@ std::int32_t TToastMainForm::CallBackPart::OnAlertsChanged() {
   return 0;
 }
 
-TToastMainForm::TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext* context)
+TToastMainForm::TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext* context,
+                               const FrameRegistry& frames)
     : AlertHost(kExStyle, L"TToastMainForm"),
       manager_(manager),
       context_(context),
-      settings_(*productSettings_) {
+      settings_(*productSettings_),
+      frames_(frames) {
   LoadOwnLayout();
   productSettings_->Initialize(CZYMUtils::kAlertClient, context_.Get());
   LoadAlertColors();
@@ -191,7 +193,7 @@ void TToastMainForm::ProcessAlerts() {
     // The alert being taken could not be shown (a failure report answered "Yes", a
     // frame that failed to be made): it is dropped, as one without a frame, rather
     // than left half taken, which would stop every later check.
-    if (currentList_ != ShownList()) DropTakenAlert();
+    if (queue_.Current() != queue_.ShownList()) DropTakenAlert();
     throw;
   }
 }
@@ -201,65 +203,63 @@ void TToastMainForm::CheckAlerts() {
   if (manager_ != nullptr) manager_->GetTotalCount(total);
   // The product may finalize from inside any of its calls: the check stops there.
   if (finalized_) return;
-  if (total == 0) {
+  const AlertQueue::Check check = queue_.Begin(total);
+  if (check == AlertQueue::Check::EndRun) {
     TimerClose->SetEnabled(true);
     return;
   }
   // An alert that came after the close message keeps the run going.
   closeHandled_ = false;
   TimerClose->SetEnabled(false);
-  // A single alert on screen is never replaced.
-  if (currentList_ == ListAlerts) return;
+  if (check == AlertQueue::Check::KeepSingle) return;
 
-  std::array<std::uint32_t, 3> counts{};
-  for (std::int32_t list : {ListAlerts, ListNotifications, ListCampaigns})
-    manager_->GetCount(list, counts[static_cast<std::size_t>(list)]);
+  AlertQueue::Counts counts;
+  manager_->GetCount(ListAlerts, counts.alerts);
+  manager_->GetCount(ListNotifications, counts.notifications);
+  manager_->GetCount(ListCampaigns, counts.campaigns);
   if (finalized_) return;
 
+  const std::int32_t list = queue_.Take(counts);
+  if (list < 0) return;
   // An alert that may not appear now is removed for good, not held back.
-  GameModeRules gameMode(settings_);
-  if (counts[ListAlerts] > 0) {
-    currentList_ = ListAlerts;
-    if (!gameMode.MayShowAskAlert() || AnsweredForFullScreen(gameMode)) return CloseCurrentAlert();
+  if (!queue_.MayShow() || (list == ListAlerts && AnsweredForFullScreen())) return CloseCurrentAlert();
+  if (list == ListAlerts) {
     CreateSingleAlertFrame();
     ShowIfHidden();
     if (!finalized_) RaiseModernToast(*translator_);
-  } else if (counts[ListNotifications] > 0) {
-    currentList_ = ListNotifications;
-    if (!gameMode.MayShowInfoAlert()) return CloseCurrentAlert();
-    CreateNotificationFrame();
-    ShowIfHidden();
-  } else if (counts[ListCampaigns] > 0) {
-    currentList_ = ListCampaigns;
-    if (!gameMode.MayShowCampaignAlert()) return CloseCurrentAlert();
-    CreateCampaignFrame();
+  } else {
+    if (list == ListNotifications)
+      CreateNotificationFrame();
+    else
+      CreateCampaignFrame();
     ShowIfHidden();
   }
 }
 
-bool TToastMainForm::AnsweredForFullScreen(GameModeRules& gameMode) {
-  if (!gameMode.FullScreenSuppresses()) return false;
+IUINotification* TToastMainForm::Head(std::int32_t list, IUIAlertSource*& source) {
+  source = nullptr;
+  manager_->GetAlert(list, 0, source);
+  return source != nullptr ? source->Item(0) : nullptr;
+}
+
+bool TToastMainForm::AnsweredForFullScreen() {
+  if (!queue_.FullScreenSuppresses()) return false;
   IUIAlertSource* source = nullptr;
-  manager_->GetAlert(currentList_, 0, source);
-  IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;
-  if (notification == nullptr || ReadFlag(notification, key::FullScreenVisible, true)) return false;
-  // Without a default the product's preset answer stands; a finalized run answers
-  // nothing.
-  const std::optional<std::int32_t> answer = FindNumber(notification, key::DefaultResponse);
-  if (answer && !finalized_) notification->SetResponse(*answer);
-  return true;
+  IUINotification* notification = Head(ListAlerts, source);
+  const AlertQueue::FullScreenAnswer answer = AlertQueue::AnswerForFullScreen(notification);
+  // A finalized run answers nothing.
+  if (answer.response && !finalized_) notification->SetResponse(*answer.response);
+  return answer.unshown;
 }
 
 void TToastMainForm::CreateSingleAlertFrame() {
   IUIAlertSource* source = nullptr;
-  manager_->GetAlert(ListAlerts, 0, source);
-  IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;
-  if (notification == nullptr) return EndRunForMissingAlert();
+  IUINotification* notification = Head(ListAlerts, source);
+  if (notification == nullptr) return MissingAlert(ListAlerts);
 
   std::int32_t formType = ReadNumber(notification, key::FormType, -1);
   if (!ArmExpiry(notification)) formType = -1;
-  if (formType == alerts_form::PreparedAction || formType == alerts_form::PreparedAction2)
-    return RunPreparedAction(notification);
+  if (AlertQueue::RunsPreparedAction(formType)) return RunPreparedAction(notification);
 
   if (auto frame = CreateFrame(ListAlerts, formType, source, notification))
     ShowAlertFrame(std::move(frame));
@@ -267,16 +267,25 @@ void TToastMainForm::CreateSingleAlertFrame() {
     CloseCurrentAlert();
 }
 
+AlertQueue::Shown TToastMainForm::ShownFrame() const {
+  if (!frame_) return AlertQueue::Shown::Nothing;
+  switch (frame_->FrameKind()) {
+    case AlertFrame::Kind::Paging: return AlertQueue::Shown::Paging;
+    case AlertFrame::Kind::Campaign: return AlertQueue::Shown::Campaign;
+    case AlertFrame::Kind::Single: break;
+  }
+  return AlertQueue::Shown::Single;
+}
+
 void TToastMainForm::CreateNotificationFrame() {
-  if (frame_ && frame_->FrameKind() != AlertFrame::Kind::Campaign) {
-    // The shown list picks up the new notifications; nothing replaces it.
-    if (frame_->FrameKind() == AlertFrame::Kind::Paging) frame_->RefreshAlerts();
-    return;
+  switch (AlertQueue::OnNotifications(ShownFrame())) {
+    case AlertQueue::Arrival::Refresh: frame_->RefreshAlerts(); return;
+    case AlertQueue::Arrival::Keep: return;
+    case AlertQueue::Arrival::Take: break;
   }
   IUIAlertSource* source = nullptr;
-  manager_->GetAlert(ListNotifications, 0, source);
-  IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;
-  if (notification == nullptr) return WaitForMissingAlert();
+  IUINotification* notification = Head(ListNotifications, source);
+  if (notification == nullptr) return MissingAlert(ListNotifications);
 
   const std::int32_t formType = ReadNumber(notification, key::FormType, 0);
   if (auto frame = CreateFrame(ListNotifications, formType, source, notification))
@@ -286,14 +295,12 @@ void TToastMainForm::CreateNotificationFrame() {
 }
 
 void TToastMainForm::CreateCampaignFrame() {
-  if (frame_) return;
+  if (!AlertQueue::TakesCampaign(ShownFrame())) return;
   IUIAlertSource* source = nullptr;
-  manager_->GetAlert(ListCampaigns, 0, source);
-  IUINotification* notification = source != nullptr ? source->Item(0) : nullptr;
-  std::unique_ptr<AlertFrame> frame;
-  if (notification != nullptr) frame = CreateFrame(ListCampaigns, 0, source, notification);
-  if (frame && frame->HasContent())
-    return ShowAlertFrame(std::move(frame));
+  IUINotification* notification = Head(ListCampaigns, source);
+  if (notification == nullptr) return MissingAlert(ListCampaigns);
+  std::unique_ptr<AlertFrame> frame = CreateFrame(ListCampaigns, 0, source, notification);
+  if (frame && frame->HasContent()) return ShowAlertFrame(std::move(frame));
   if (frame) Discard(std::move(frame));
   DropAlert(ListCampaigns);
 }
@@ -301,13 +308,7 @@ void TToastMainForm::CreateCampaignFrame() {
 std::unique_ptr<AlertFrame> TToastMainForm::CreateFrame(std::int32_t list, std::int32_t formType,
                                                         IUIAlertSource* source,
                                                         IUINotification* notification) {
-  // A form type without a frame, or a frame that could not be made, drops the alert:
-  // keeping it as the current one would stall the queue behind it.
-  FrameFactory factory = Frames().Find(list, formType);
-  if (factory == nullptr) return nullptr;
-  std::unique_ptr<AlertFrame> frame = factory({this, source, notification, context_.Get()});
-  if (frame) frame->InitAlert();
-  return frame;
+  return frames_.Create(list, formType, {this, source, notification, context_.Get()});
 }
 
 void TToastMainForm::RunPreparedAction(IUINotification* notification) {
@@ -318,19 +319,17 @@ void TToastMainForm::RunPreparedAction(IUINotification* notification) {
 }
 
 bool TToastMainForm::ArmExpiry(IUINotification* notification) {
-  // Whole seconds since 1970, unsigned; 0 never expires.
   const auto expiry = static_cast<std::uint32_t>(ReadNumber(notification, key::AlertExpirationDate, 0));
   if (expiry == 0 || finalized_) return true;
   platform::Platform& system = platform::Get();
-  const std::int64_t now = system.UnixTime();
-  if (now + kExpiryMarginSeconds >= expiry) {
+  const AlertQueue::Expiry verdict = AlertQueue::ExpiryOf(expiry, system.UnixTime());
+  if (!verdict.shows) {
     notification->SetResponse(ResponseNone);
     return false;
   }
   expiring_ = notification;
-  const std::uint64_t wait = static_cast<std::uint64_t>(expiry - now) * 1000;
-  expiryTick_ = system.TickCount() + wait;
-  DiscardAlert->SetInterval(static_cast<std::uint32_t>(std::min(wait, kLongestTimerIntervalMs)));
+  expiryTick_ = system.TickCount() + verdict.waitMs;
+  DiscardAlert->SetInterval(static_cast<std::uint32_t>(std::min(verdict.waitMs, kLongestTimerIntervalMs)));
   DiscardAlert->SetEnabled(true);
   return true;
 }
@@ -362,7 +361,9 @@ void TToastMainForm::TimerActivateTimer() {
 }
 
 void TToastMainForm::FreeFrame() {
-  if (frame_) Discard(std::move(frame_));
+  if (!frame_) return;
+  Discard(std::move(frame_));
+  queue_.Hidden();
 }
 
 void TToastMainForm::Discard(std::unique_ptr<AlertFrame> frame) {
@@ -375,16 +376,16 @@ void TToastMainForm::CloseCurrentAlert() {
   DiscardAlert->SetEnabled(false);
   expiring_ = nullptr;
   FreeFrame();
-  if (currentList_ >= ListNotifications && currentList_ <= ListCampaigns)
-    manager_->RemoveAlert(currentList_, 0);
-  currentList_ = -1;
+  const std::int32_t list = queue_.Current();
+  if (list >= ListNotifications && list <= ListCampaigns) manager_->RemoveAlert(list, 0);
+  queue_.Finished();
   PostMessage(kMsgCheckAlerts);
 }
 
 void TToastMainForm::DropAlert(std::int32_t list) {
   if (finalized_) return;
   manager_->RemoveAlert(list, 0);
-  currentList_ = ShownList();
+  queue_.Abandoned();
   PostMessage(kMsgCheckAlerts);
 }
 
@@ -392,27 +393,30 @@ void TToastMainForm::DropTakenAlert() {
   // Only the single alert being taken can have its expiry armed.
   DiscardAlert->SetEnabled(false);
   expiring_ = nullptr;
-  DropAlert(currentList_);
+  DropAlert(queue_.Current());
 }
 
-void TToastMainForm::EndRunForMissingAlert() {
-  FreeFrame();
-  currentList_ = -1;
-  PostMessage(closeMessage_);
-}
-
-void TToastMainForm::WaitForMissingAlert() {
-  // Nothing is shown and nothing removed; the next signal of the manager checks
-  // again (checking at once would spin while the manager keeps it back). Only a
-  // campaign can be on screen here, and it stays.
-  currentList_ = ShownList();
+void TToastMainForm::MissingAlert(std::int32_t list) {
+  switch (AlertQueue::WhenMissing(list)) {
+    case AlertQueue::Missing::EndRun:
+      FreeFrame();
+      queue_.Finished();
+      PostMessage(closeMessage_);
+      return;
+    case AlertQueue::Missing::Wait:
+      // Nothing is shown and nothing removed; checking at once would spin while the
+      // manager keeps the alert back.
+      queue_.Abandoned();
+      return;
+    case AlertQueue::Missing::Drop: DropAlert(list); return;
+  }
 }
 
 void TToastMainForm::ShowAlertFrame(std::unique_ptr<AlertFrame> frame) {
   if (finalized_) return Discard(std::move(frame));
   FreeFrame();  // the alert of the frame it replaces stays pending
   frame_ = std::move(frame);
-  frameList_ = currentList_;
+  queue_.Showing();
   SetAlphaBlendValue(255);
   SetAlphaBlend(false);
   frame_->SetColor(ui::kWhite);

@@ -1,6 +1,6 @@
 // The one window of a run: takes the pending alerts from the product's alerts
-// manager one at a time, in list priority, shows the frame of each and removes the
-// alert when its frame is done. It ends the run when nothing is pending.
+// manager one at a time, as its queue decides, shows the frame of each and removes
+// the alert when its frame is done. It ends the run when nothing is pending.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "frames/common/alert_frame.h"
-#include "host/game_mode.h"
+#include "frames/common/frame_registry.h"
+#include "host/alert_queue.h"
 #include "host/placement.h"
 #include "host/product_settings.h"
 #include "model/zym_utils.h"
@@ -35,8 +36,9 @@ class TToastMainForm final : public AlertHost {
                                             platform::exstyle::ToolWindow |
                                             platform::exstyle::TopMost;
 
-  // `manager` is not owned; `context` may be null.
-  TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext* context);
+  // `manager` is not owned; `context` may be null; the frames come from `frames`,
+  // which outlives the window.
+  TToastMainForm(IUIAlertsManager* manager, IZYMApplicationContext* context, const FrameRegistry& frames);
   ~TToastMainForm() override;
 
   std::wstring ClassName() const override { return L"TToastMainForm"; }
@@ -65,7 +67,7 @@ class TToastMainForm final : public AlertHost {
 
   // The shown alert, for tests and the demo's report.
   const AlertFrame* CurrentFrame() const { return frame_.get(); }
-  std::int32_t CurrentList() const { return currentList_; }
+  std::int32_t CurrentList() const { return queue_.Current(); }
 
  private:
   class CallBackPart final : public IUIAlertsManagerCallBack {
@@ -124,26 +126,25 @@ class TToastMainForm final : public AlertHost {
   void TimerCloseTimer();
   void TimerActivateTimer();
   void FormShow();
-  // The manager counted a single alert it then did not deliver: the run ends
-  // rather than stall behind it, since nothing may replace a single alert; the
-  // alert stays pending.
-  void EndRunForMissingAlert();
-  // The manager counted a grouped notification it then did not deliver: the run
-  // goes on and the manager's next signal tries again; the alert stays pending.
-  void WaitForMissingAlert();
   // Removes the alert at the head of `list` unshown and checks again.
   void DropAlert(std::int32_t list);
   // Drops the alert a failed check was taking.
   void DropTakenAlert();
-  // The list of the frame on screen, -1 for none. Only a campaign stays on screen
-  // while another list's alert is being taken.
-  std::int32_t ShownList() const { return frame_ ? frameList_ : -1; }
+  // Does what the queue says of an alert the manager counted but did not deliver.
+  void MissingAlert(std::int32_t list);
+  // The alert source at the head of `list` and its first notification; the
+  // notification is null when the manager delivers none.
+  IUINotification* Head(std::int32_t list, IUIAlertSource*& source);
+  // A form type without a frame, or a frame that could not be made, is null: the
+  // alert is dropped, as keeping it current would stall the queue behind it.
   std::unique_ptr<AlertFrame> CreateFrame(std::int32_t list, std::int32_t formType,
                                           IUIAlertSource* source, IUINotification* notification);
+  // What the frame on screen is, for the queue.
+  AlertQueue::Shown ShownFrame() const;
 
   // The single alert at the head of its list is answered for the user, unshown,
-  // when full-screen programs must not be disturbed and it is not meant for them.
-  bool AnsweredForFullScreen(GameModeRules& gameMode);
+  // when the queue says full-screen programs must not be disturbed.
+  bool AnsweredForFullScreen();
 
   // The host changes its state one step at a time: a check, a close, an expiry or
   // the end-of-run count. One that a nested loop serves while another step waits
@@ -166,11 +167,11 @@ class TToastMainForm final : public AlertHost {
   std::shared_ptr<CZYMUtils> productSettings_ = std::make_shared<CZYMUtils>();
   std::shared_ptr<CZYMUtils> translator_ = std::make_shared<CZYMUtils>();
   ProductSettings settings_;
+  const FrameRegistry& frames_;
+  AlertQueue queue_{settings_};
   CallBackPart callBack_{*this};
   std::unique_ptr<AlertFrame> frame_;
   std::vector<std::unique_ptr<AlertFrame>> retired_;  // let go of, not yet freed
-  std::int32_t currentList_ = -1;
-  std::int32_t frameList_ = -1;  // the list of the frame on screen
   bool stepping_ = false;
   bool checkWaiting_ = false;                // a check put off by a step
   std::optional<FrameId> closeWaiting_;      // a close request put off by a step

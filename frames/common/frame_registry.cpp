@@ -20,4 +20,17 @@ FrameFactory FrameRegistry::Find(std::int32_t list, std::int32_t formType) const
   return it == factories_.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<AlertFrame> FrameRegistry::Make(std::int32_t list, std::int32_t formType,
+                                                const FrameInput& input) const {
+  const FrameFactory factory = Find(list, formType);
+  return factory != nullptr ? factory(input) : nullptr;
+}
+
+std::unique_ptr<AlertFrame> FrameRegistry::Create(std::int32_t list, std::int32_t formType,
+                                                  const FrameInput& input) const {
+  std::unique_ptr<AlertFrame> frame = Make(list, formType, input);
+  if (frame) frame->InitAlert();
+  return frame;
+}
+
 }  // namespace kxua

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/alert_loop.h"
+#include "host/entry.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "platform/sim/sim_platform.h"

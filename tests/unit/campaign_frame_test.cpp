@@ -298,7 +298,7 @@ TEST_F(CampaignRunTest, ASingleAlertDuringADragReplacesTheCampaignOnceThePagesEv
   // The system's move loop runs inside the page's mouse event, and serves the
   // product's signal there: the campaign must outlive that event, never freed
   // inside the browser's own call.
-  ScopedFrame single{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
+  ScopedFrame single{frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
   manager.Add(ListCampaigns, Campaign());
   platform::WindowHandle window = 0;
   sim->At(20, [&] {

@@ -15,6 +15,7 @@
 #include "run_fixture.h"
 #include "ui/layout.h"
 #include "tools/kxua-demo/driver.h"
+#include "tools/kxua-demo/sim_target.h"
 
 namespace kxua::demo {
 namespace {
@@ -191,14 +192,15 @@ TEST(DemoScenario, NestedLoopsOfTheUserAndTheProductAreRead) {
 
 TEST(DemoRun, ReportsShownAlertsRemovalsAndRuns) {
   TestFrame::log = {};
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   // The first alert is on screen when the run is finalized, so it stays pending
   // and appears again in the second run, which the later notification starts.
   const Scenario scenario = ParseScenario(R"({"end": 3000, "alerts": [
       {"values": {"FormType": 13}},
       {"at": 1000, "list": "notifications", "values": {"FormType": 99}}],
       "input": [{"at": 500, "finalize": true}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
   EXPECT_EQ("simulation", report["platform"]);
   EXPECT_EQ(0, report["result"]);
@@ -255,7 +257,8 @@ class ButtonFrame final : public AlertFrame {
 };
 
 TEST(DemoRun, ClicksANamedControlAndDragsTheToast) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
   // Names are matched as the runtime does, case ignored; a hover over a control that
   // is unknown or does not show is reported, not fatal.
   const Scenario scenario = ParseScenario(R"({"end": 5000, "alerts": [
@@ -265,7 +268,7 @@ TEST(DemoRun, ClicksANamedControlAndDragsTheToast) {
                 {"at": 250, "click": "HiddenButton"},
                 {"at": 300, "hover": "allowbutton"},
                 {"at": 400, "click": "ALLOWBUTTON"}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
   ASSERT_EQ(2u, report["shown"].size()) << report.dump();
   EXPECT_EQ("TfrButtonTest", report["shown"][0]["frame"]);
@@ -282,12 +285,13 @@ TEST(DemoRun, ClicksANamedControlAndDragsTheToast) {
 }
 
 TEST(DemoRun, PicturesEveryNewLookOfTheToast) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
   const Scenario scenario = ParseScenario(R"({"end": 5000, "alerts": [
       {"values": {"FormType": 13}}],
       "input": [{"at": 100, "drag": {"x": 700, "y": 400}},
                 {"at": 400, "click": "AllowButton"}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   std::vector<Picture> pictures;
   const nlohmann::json report = RunScenario(scenario, *target, pictures);
   ASSERT_EQ(2u, report["shown"].size()) << report.dump();
@@ -310,7 +314,8 @@ TEST(DemoRun, EachRunSaysHowItEnded) {
   // A drag held across the expiry of the only alert: the run ends by itself once
   // the button is released. Then the product finalizes from inside its removal of
   // the next alert, answered by a click; the third run lasts until the end.
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
   const Scenario scenario = ParseScenario(R"({"end": 60000, "alerts": [
       {"values": {"FormType": 13, "AlertExpirationDate": {"secondsFromStart": 7}}},
       {"at": 30000, "fromThread": true, "values": {"FormType": 13}},
@@ -319,7 +324,7 @@ TEST(DemoRun, EachRunSaysHowItEnded) {
                 {"at": 10000, "click": "AllowButton"},
                 {"at": 31000, "click": "AllowButton"}],
       "product": [{"at": 30500, "inside": "RemoveAlert", "does": "finalize"}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
   ASSERT_EQ(3u, report["runEnds"].size()) << report.dump();
   EXPECT_EQ((nlohmann::json{{"at", 18100}, {"by", "itself"}, {"idleMs", 0}}), report["runEnds"][0])
@@ -334,10 +339,11 @@ TEST(DemoRun, EachRunSaysHowItEnded) {
 
 
 TEST(DemoRun, AHighContrastRunPicturesTheToastInTheSystemColours) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
   const Scenario scenario = ParseScenario(R"({"end": 5000, "highContrast": true,
       "alerts": [{"values": {"FormType": 13}}], "input": [{"at": 400, "click": "AllowButton"}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   std::vector<Picture> pictures;
   const nlohmann::json report = RunScenario(scenario, *target, pictures);
   ASSERT_EQ(1u, pictures.size()) << report.dump();
@@ -431,8 +437,9 @@ TEST_F(BrandedRunTest, TheDemoBrandIsInstalledUnlessTheScenarioSaysNone) {
   std::vector<std::uint32_t> edges;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scenario);
-    ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
-    auto target = MakeTarget("");
+    FrameRegistry frames = LibraryFrames();
+    ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+    auto target = MakeSimTarget(frames);
     std::vector<Picture> pictures;
     const nlohmann::json report = RunScenario(ParseScenario(c.scenario), *target, pictures);
     std::vector<std::string> texts;
@@ -477,10 +484,11 @@ class TrackingFrame final : public AlertFrame {
 };
 
 TEST(DemoRun, ReportsWhatTheProductsTrackingServiceReceived) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TrackingFrame::Make);
+  FrameRegistry frames = LibraryFrames();
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TrackingFrame::Make);
   const Scenario scenario = ParseScenario(R"({"brand": "none", "alerts": [
       {"values": {"FormType": 13}}], "input": [{"at": 500, "finalize": true}]})");
-  auto target = MakeTarget("");
+  auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
   const nlohmann::json expected = {
       {{"call", "InitializeTrackingSystem"}, {"arguments", {{{"type", VT_I4}, {"number", 1}}}}},

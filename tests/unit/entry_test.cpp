@@ -41,7 +41,7 @@ TEST_F(EntryTest, HostWindowStartsHiddenOffScreenWithToastStyles) {
 }
 
 TEST_F(EntryTest, AnAlertArrivingWhileTheRunEndsIsShown) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   // The empty check at the start has armed the end of the run for 10 ms later.
   sim->At(5, [this] { manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative)); });
   sim->At(40, [this] {
@@ -75,7 +75,7 @@ TEST_F(EntryTest, FinalizeWhenIdleDoesNothing) {
 
 TEST_F(EntryTest, FinalizeFromInsideTheLoopEndsTheRun) {
   // An alert stays on screen, so only Finalize can end this run.
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   std::int32_t finalized = 0;
   sim->At(50, [&] { finalized = KXUA_Finalize(); });
@@ -129,7 +129,7 @@ TEST_F(EntryTest, FinalizeFromInsideTheHostsOwnCallToTheProduct) {
 }
 
 TEST_F(EntryTest, QuitEndsTheRunAndReachesTheOuterLoop) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   sim->At(50, [] { platform::Get().PostQuit(7); });
   EXPECT_EQ(0, Run());
@@ -172,7 +172,7 @@ TEST_F(EntryTest, ManagerMissingOrDeliveringNoSingleAlertEndsTheRun) {
 }
 
 TEST_F(EntryTest, AGroupedNotificationNotDeliveredIsTriedAgainAtTheNextSignal) {
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   manager.SetDeliverNothing(true);
   sim->At(500, [this] {
@@ -216,7 +216,7 @@ TEST_F(EntryTest, ANotificationDroppedWhileACampaignShowsLeavesTheCampaignItsOwn
   // A notification without a frame arrives while a campaign is on screen: it is
   // removed unshown, and the campaign, still on screen, is still the alert that
   // its close removes.
-  ScopedFrame campaign(ListCampaigns, 0, TestFrame::Campaign);
+  ScopedFrame campaign(frames, ListCampaigns, 0, TestFrame::Campaign);
   manager.Add(ListCampaigns, Alert(0));
   sim->At(20, [this] { manager.AddNotification(Alert(99)); });
   sim->At(40, [this] {
@@ -234,14 +234,14 @@ TEST_F(EntryTest, ANotificationDroppedWhileACampaignShowsLeavesTheCampaignItsOwn
 }
 
 TEST_F(EntryTest, FrameThatCannotBeMadeDropsItsAlert) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericError, TestFrame::Refused);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericError, TestFrame::Refused);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericError));
   EXPECT_EQ(0, Run());
   EXPECT_EQ(1u, manager.Removals().size());
 }
 
 TEST_F(EntryTest, ShownFrameSizesTheWindowAndClosingRemovesItsAlert) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   auto notification = Alert(alerts_form::TfrGenericInformative);
   manager.Add(ListAlerts, notification);
   sim->At(20, [&] {
@@ -266,8 +266,8 @@ TEST_F(EntryTest, ShownFrameSizesTheWindowAndClosingRemovesItsAlert) {
 }
 
 TEST_F(EntryTest, SingleAlertReplacesAPagingFrameWhichComesBackAfterIt) {
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
-  ScopedFrame single(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame single(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   sim->At(20, [&] {
     EXPECT_EQ(ListNotifications, Host().CurrentList());
@@ -298,7 +298,7 @@ TEST_F(EntryTest, SingleAlertReplacesAPagingFrameWhichComesBackAfterIt) {
 }
 
 TEST_F(EntryTest, NewAlertSignalsWithinTenMillisecondsCauseOneCheck) {
-  ScopedFrame frame(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   int checksBefore = 0;
   sim->At(100, [&] {
     checksBefore = manager.TotalCountCalls();

@@ -34,10 +34,9 @@ class FrameFixture : public ::testing::Test {
     sources.push_back(std::make_unique<testbed::AlertSource>());
     testbed::AlertSource& source = *sources.back();
     for (auto& notification : notifications) source.Add(std::move(notification));
-    FrameFactory factory = registry.Find(list, formType);
-    if (factory == nullptr) throw std::runtime_error("no frame");
-    frame = factory({&host, &source, source.Item(0), context != nullptr ? context : product.Context()});
-    frame->InitAlert();
+    frame = registry.Create(list, formType,
+                            {&host, &source, source.Item(0), context != nullptr ? context : product.Context()});
+    if (!frame) throw std::runtime_error("no frame");
     sim->Show(frame->Handle());
     return *frame;
   }
@@ -49,9 +48,7 @@ class FrameFixture : public ::testing::Test {
   // The frame the registry makes for `formType` in `list` over an empty source, as
   // the host makes it, unfilled; null when none is registered.
   std::unique_ptr<AlertFrame> MakeUnfilled(std::int32_t list, std::int32_t formType) {
-    FrameFactory factory = registry.Find(list, formType);
-    if (factory == nullptr) return nullptr;
-    return factory({&host, &emptySource, nullptr, product.Context()});
+    return registry.Make(list, formType, {&host, &emptySource, nullptr, product.Context()});
   }
   template <typename T = ui::Control>
   T& Get(const wchar_t* name) {

@@ -258,7 +258,7 @@ class HighContrastRunTest : public RunTest {
 };
 
 TEST_F(HighContrastRunTest, TheModeIsReadForEachToastAndTheEdgeFollowsTheFrame) {
-  ScopedFrame single(ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
+  ScopedFrame single(frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   std::optional<platform::Color> brandEdge;

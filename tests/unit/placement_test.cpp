@@ -105,7 +105,7 @@ TEST(Placement, TheGuardTakesAnyCoordinateWithoutOverflow) {
 // move loop to each side of the screen and far beyond; it ends inside the work area.
 class DragTest : public RunTest {
  protected:
-  ScopedFrame frame{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
+  ScopedFrame frame{frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
 };
 
 TEST_F(DragTest, ADraggedToastEndsInsideTheWorkArea) {

@@ -33,7 +33,7 @@ class ReentrancyTest : public RunTest {
     sim->SendMessage(Host().Handle(), platform::msg::SysCommand, platform::syscommand::DragMove, 0);
   }
 
-  ScopedFrame single{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
+  ScopedFrame single{frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
 };
 
 TEST_F(ReentrancyTest, TheLastAlertExpiringDuringADragEndsTheRunOnceTheDragIsOver) {
@@ -101,7 +101,7 @@ TEST_F(ReentrancyTest, AFrameClosedInsideANestedLoopOfItsOwnHandlerGoesOnceTheHa
 }
 
 TEST_F(ReentrancyTest, ACloseRequestFromAReplacedFrameClosesNothing) {
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   sim->At(20, [&] {
     const AlertFrame* detections = Host().CurrentFrame();
@@ -130,7 +130,7 @@ TEST_F(ReentrancyTest, ACheckServedInsideTheProductsRemovalWaitsForTheRemovalToF
   // The product signals a new single alert from inside RemoveAlert and runs a
   // modal loop there: the check must not run in the middle of the removal, where
   // it would show the alert and then see it as not shown yet.
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   sim->At(20, [&] {
     manager.Add(ListAlerts, Expiring(60), Signal::None);
@@ -237,8 +237,8 @@ TEST_F(ReentrancyTest, ACheckThatFailsDropsTheAlertItWasTakingAndTheRunGoesOn) {
   const FrameFactory failing = [](const FrameInput&) -> std::unique_ptr<AlertFrame> {
     throw AutomationError(E_NOINTERFACE, L"abandoned");
   };
-  ScopedFrame failingSingle(ListAlerts, alerts_form::TfrGenericError, failing);
-  ScopedFrame failingDetections(ListNotifications, notifications_form::TfrGenericMalware, failing);
+  ScopedFrame failingSingle(frames, ListAlerts, alerts_form::TfrGenericError, failing);
+  ScopedFrame failingDetections(frames, ListNotifications, notifications_form::TfrGenericMalware, failing);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericError));
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative), Signal::None);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/alert_loop.h"
 #include "frames/frame_families.h"
+#include "host/entry.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "platform/sim/sim_platform.h"
@@ -70,16 +70,18 @@ class TestFrame final : public AlertFrame {
   Kind kind_;
 };
 
-// Registers a frame for the length of a test, in place of the library's own.
+// Registers a frame in `frames` for the length of a scope, in place of the one
+// there.
 class ScopedFrame {
  public:
-  ScopedFrame(std::int32_t list, std::int32_t formType, FrameFactory factory)
-      : list_(list), formType_(formType), previous_(Frames().Find(list, formType)) {
-    Frames().Register(list, formType, factory);
+  ScopedFrame(FrameRegistry& frames, std::int32_t list, std::int32_t formType, FrameFactory factory)
+      : frames_(frames), list_(list), formType_(formType), previous_(frames.Find(list, formType)) {
+    frames_.Register(list, formType, factory);
   }
-  ~ScopedFrame() { Frames().Register(list_, formType_, previous_); }
+  ~ScopedFrame() { frames_.Register(list_, formType_, previous_); }
 
  private:
+  FrameRegistry& frames_;
   std::int32_t list_, formType_;
   FrameFactory previous_;
 };
@@ -92,7 +94,7 @@ class RunTest : public ::testing::Test {
   // A run as the product makes it: one reference added for the call.
   std::int32_t Run(IUIAlertsManager* runManager) {
     context->AddRef();
-    return KXUA_Initialize(runManager, context);
+    return Initialize(runManager, context, frames);
   }
   std::int32_t Run() { return Run(&manager); }
 
@@ -100,6 +102,8 @@ class RunTest : public ::testing::Test {
   static TToastMainForm& Host() { return *RunningHost(); }
 
   sim::ScopedSimPlatform sim;
+  // The frames the runs are given: the library's, and the tests' own in their place.
+  FrameRegistry frames = LibraryFrames();
   testbed::AlertsManager manager;
   testbed::ApplicationContext* context = new testbed::ApplicationContext;
 };

@@ -20,7 +20,7 @@ class ToastTest : public RunTest {
   const sim::SimWindow& HostWindow() { return *sim->FindWindow(Host().Handle()); }
   void EndAt(std::uint64_t ms) { sim->At(ms, [] { KXUA_Finalize(); }); }
 
-  ScopedFrame frame{ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
+  ScopedFrame frame{frames, ListAlerts, alerts_form::TfrGenericInformative, TestFrame::Single};
 };
 
 TEST_F(ToastTest, AppearsAboveTheTaskbarAndBecomesActivatableAfterASecond) {
@@ -220,7 +220,7 @@ TEST(ToastMainForm, HandsItsOwnControlsToTheProductsTranslator) {
   sim::ScopedSimPlatform sim;
   testbed::Product product;
   const int before = product.Texts().TranslateCalls();
-  TToastMainForm form(&product.Manager(), product.Context());
+  TToastMainForm form(&product.Manager(), product.Context(), LibraryFrames());
   EXPECT_GT(product.Texts().TranslateCalls(), before);
 }
 
@@ -241,7 +241,7 @@ class GameModeRunTest : public ToastTest {
 };
 
 TEST_F(GameModeRunTest, BlockedKindsAreRemovedUnshownAndAskAlertsAnsweredByDefault) {
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   auto detection = Alert(notifications_form::TfrGenericMalware);
   manager.AddNotification(detection);
   auto askHidden = Alert(alerts_form::TfrGenericInformative);
@@ -269,7 +269,7 @@ TEST_F(GameModeRunTest, BlockedKindsAreRemovedUnshownAndAskAlertsAnsweredByDefau
 
 TEST_F(GameModeRunTest, WithoutAFullScreenProgramEverythingAppears) {
   sim->SetNotificationState(5);
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   sim->At(20, [this] { Host().CurrentFrame()->RequestClose(); });
   EXPECT_EQ(0, Run());
@@ -292,7 +292,7 @@ TEST_F(GameModeRunTest, SingleAlertsRaiseTheModernToastAndItsDesktopLiftsTheBloc
   testbed::RegisterCompanionLibrary(
       *sim, std::wstring(testbed::DemoBrand::kInstallFolder) + L"KXW8Utils.dll");
   testbed::ResetCompanionLibrary();
-  ScopedFrame paging(ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
+  ScopedFrame paging(frames, ListNotifications, notifications_form::TfrGenericMalware, TestFrame::Paging);
   manager.Add(ListAlerts, Alert(alerts_form::TfrGenericInformative));
   manager.AddNotification(Alert(notifications_form::TfrGenericMalware));
   sim->At(20, [this] { Host().CurrentFrame()->RequestClose(); });

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "frames/frame_families.h"
-#include "host/alert_loop.h"
+#include "host/entry.h"
 #include "host/game_mode.h"
 #include "host/product_look.h"
 #include "host/product_settings.h"
@@ -274,7 +274,8 @@ int main() {
     return 1;
   }
   InstallProductLook();
-  Frames().Register(ListNotifications, notifications_form::TfrGenericMalware,
+  FrameRegistry frames = LibraryFrames();
+  frames.Register(ListNotifications, notifications_form::TfrGenericMalware,
                     [](const FrameInput& input) -> std::unique_ptr<AlertFrame> {
                       return std::make_unique<test::PagingFrame>(input);
                     });
@@ -295,7 +296,7 @@ int main() {
   SetTimer(nullptr, 0, 1, RunBenchmarks);
   IUnknown* context = instance.Context();
   context->AddRef();
-  const std::int32_t result = KXUA_Initialize(&instance.Manager(), context);
+  const std::int32_t result = Initialize(&instance.Manager(), context, frames);
   std::printf("run result %d, %zu alerts removed\n", result, instance.Manager().Removals().size());
   return 0;
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "host/alert_loop.h"
+#include "host/entry.h"
 #include "frames/frame_families.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
@@ -84,7 +84,8 @@ void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
 }  // namespace
 
 int main() {
-  Frames().Register(ListAlerts, alerts_form::TfrGenericInformative,
+  FrameRegistry frames = LibraryFrames();
+  frames.Register(ListAlerts, alerts_form::TfrGenericInformative,
                     [](const FrameInput& input) -> std::unique_ptr<AlertFrame> {
                       return std::make_unique<AnswerFrame>(input);
                     });
@@ -98,7 +99,7 @@ int main() {
   SetTimer(nullptr, 0, 10000, GiveUp);
   IUnknown* context = product.Context();
   context->AddRef();
-  const std::int32_t result = KXUA_Initialize(&product.Manager(), context);
+  const std::int32_t result = Initialize(&product.Manager(), context, frames);
 
   Check(result == 0, "the run ends when the answered alert is gone");
   Check(alert->Responses() == std::vector<std::int32_t>{ResponseAllow}, "a real click wrote the answer");

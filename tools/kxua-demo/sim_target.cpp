@@ -2,7 +2,11 @@
 // scenario of minutes runs at once and the same way every time.
 #include <memory>
 
+#include "tools/kxua-demo/sim_target.h"
+
 #include "frames/common/find_control.h"
+#include "frames/frame_families.h"
+#include "host/entry.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/companion.h"
 #include "platform/sim/sim_platform.h"
@@ -10,7 +14,6 @@
 #include "testbed/companion_sim.h"
 #include "testbed/demo_brand.h"
 #include "testbed/resources.h"
-#include "tools/kxua-demo/target.h"
 
 namespace kxua::demo {
 
@@ -18,7 +21,7 @@ namespace {
 
 class SimTarget final : public Target {
  public:
-  SimTarget() { platform::Install(&sim_); }
+  explicit SimTarget(const FrameRegistry& frames) : frames_(frames) { platform::Install(&sim_); }
   ~SimTarget() override { platform::Install(nullptr); }
 
   const char* Name() const override { return "simulation"; }
@@ -136,7 +139,7 @@ class SimTarget final : public Target {
   }
 
   std::int32_t Initialize(IUIAlertsManager* manager, IUnknown* context) override {
-    return KXUA_Initialize(manager, context);
+    return kxua::Initialize(manager, context, frames_);
   }
   std::int32_t Finalize() override { return KXUA_Finalize(); }
 
@@ -159,6 +162,7 @@ class SimTarget final : public Target {
   // A point inside every frame's header, in the frame's client coordinates.
   static constexpr platform::Point kHeaderPoint{7, 7};
 
+  const FrameRegistry& frames_;
   sim::SimPlatform sim_;
   bool branded_ = false;
   bool dragging_ = false;  // the mouse is held down in a drag
@@ -166,6 +170,8 @@ class SimTarget final : public Target {
 
 }  // namespace
 
-std::unique_ptr<Target> MakeTarget(const std::string&) { return std::make_unique<SimTarget>(); }
+std::unique_ptr<Target> MakeSimTarget(const FrameRegistry& frames) { return std::make_unique<SimTarget>(frames); }
+
+std::unique_ptr<Target> MakeTarget(const std::string&) { return MakeSimTarget(LibraryFrames()); }
 
 }  // namespace kxua::demo
