@@ -1,10 +1,11 @@
 // The behaviour every alert frame shares, written once: creation from the frame's
-// layout, its state (source, context, count, index, viewing and remaining time),
-// colours by colour id, the auto-close timer with its fade of the host window,
-// pausing under the mouse, dragging through the system's move loop, paging with
-// arrows, keys and a position counter, fitting the host to the content, the
-// details toggle, and the close request. A frame keeps only its layout, its
-// constants and its fill routine.
+// layout, what it reads (its list of notifications or its one notification), the
+// answer and the close request, dragging through the system's move loop, fitting
+// the host to the content, and the keys. Its parts have files of their own: the
+// countdown with its fade and pause (countdown.h), paging with arrows and a counter
+// (pager.h), the details toggle (details_toggle.h), colours (frame_colors.h) and
+// what a screen reader reads (accessible_text.h). A frame keeps only its layout,
+// its constants and its fill routine.
 #pragma once
 
 #include <cstddef>
@@ -16,19 +17,17 @@
 
 #include "frames/common/alert_constants.h"
 #include "frames/common/alert_host.h"
+#include "frames/common/countdown.h"
+#include "frames/common/details_toggle.h"
+#include "frames/common/frame_colors.h"
 #include "frames/common/frame_texts.h"
+#include "frames/common/pager.h"
 #include "kxua/alerts.h"
 #include "kxua/services.h"
 #include "model/alert_colors.h"
 #include "model/com_ptr.h"
 #include "ui/frame.h"
 #include "ui/layout.h"
-
-namespace kxua::ui {
-class KXUAButtonLuxEx;
-class KXUAPaintBoxPngLux;
-class TimerComponent;
-}  // namespace kxua::ui
 
 namespace kxua {
 
@@ -104,19 +103,14 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Shows notification `index` of the source (the content stays when the source
   // has none there), restarts the viewing time and updates the counter.
   void Show(std::uint32_t index);
-  // The time left before the frame closes itself; while the frame has a timer and
-  // sits in the host window, the last kFadeTimeMs fade the window out.
-  void SetRemaining(std::uint32_t ms);
 
-  std::uint32_t Count() const { return count_; }
-  std::uint32_t Index() const { return index_; }
-  std::uint32_t ViewingTime() const { return viewingTime_; }
-  std::uint32_t Remaining() const { return remaining_; }
-  std::uint32_t TickInterval() const { return tickInterval_; }
-  const std::wstring& CounterFormat() const { return counterFormat_; }
+  std::uint32_t Count() const { return pager_.Count(); }
+  std::uint32_t Index() const { return pager_.Index(); }
+  std::uint32_t ViewingTime() const { return countdown_.ViewingTime(); }
+  std::uint32_t Remaining() const { return countdown_.Remaining(); }
   // Whether the frame closes by itself, and whether its countdown runs now.
-  bool HasTimer() const { return timerClose_ != nullptr; }
-  bool TimerRunning() const;
+  bool HasTimer() const { return countdown_.HasTimer(); }
+  bool TimerRunning() const { return countdown_.Running(); }
 
   // A key the user typed into the toast while it is the active window (the host
   // makes sure): Tab and Shift+Tab move among the frame's controls, Enter and
@@ -134,18 +128,6 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // notification it was made for.
   enum class Reads { List, OneNotification };
 
-  // How a colour id of the alert colour table is applied to a control: its
-  // background, its font, the links of an HTML label, or a skinned button's
-  // background or caption in its normal, hovered and pressed states.
-  enum class ColorPart { Background, Font, Link, StateBackground, StateFont };
-  struct ColorRule {
-    int colorId;
-    ColorPart part;
-    const wchar_t* control;  // by name; empty for the frame itself
-  };
-  // The colour id of a frame's rule that keeps the layout's colour where a shared
-  // rule would set one.
-  static constexpr int kLayoutColor = 0;
   using Handlers = std::map<std::string, ui::EventHandler>;
 
   // The frame is a child control of `input.host`; without a host it is a window of
@@ -203,7 +185,7 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   IUINotification* Shown() const;
   IZYMApplicationContext* Context() const { return context_.Get(); }
   FrameTexts& Texts() { return texts_; }
-  void SetCounterFormat(std::wstring format) { counterFormat_ = std::move(format); }
+  void SetCounterFormat(std::wstring format) { pager_.SetCounterFormat(std::move(format)); }
 
   // Reads the text id `key` of `notification` (260 characters) and shows its
   // translation in the control named `control`.
@@ -227,15 +209,9 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // The viewing time ran out (once): asks the host to close.
   virtual void ViewingTimeOver() { RequestClose(); }
 
-  // The details link: `block` holds the link labelDetails and its arrow
-  // kxzeButtonDetails, `lines` the detail lines. Collapsed, the block moves to the
-  // top and the lines hide; expanded, the lines show and the block goes below the
-  // lowest visible line. The captions are the translations of "Detalles" and
-  // "Ocultar"; without a translator the link keeps its designed caption, and
-  // reads "Ocultar" expanded.
-  void SetUpDetails(ui::Control* block, ui::Control* lines);
-  void SetDetailsExpanded(bool expanded);
-  bool DetailsExpanded() const { return detailsExpanded_; }
+  // The details link of a frame that has one; the host takes the frame's height
+  // after each change.
+  DetailsToggle& Details() { return details_; }
 
   // Makes the host window as high as the frame.
   void FitHostHeight();
@@ -255,26 +231,13 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   std::intptr_t WndProc(const platform::Message& message) override;
 
  private:
-  // Where each alert colour goes in every frame that has the control.
-  static const std::vector<ColorRule>& SharedColors();
   Handlers SharedHandlers();
   void FindSharedControls();
-  // Names for screen readers the controls that show a glyph or a picture only.
-  void NameGlyphControls();
-  void CollectBodyText(const ui::Control& control, std::wstring& text) const;
   const ui::Control* TitleControl() const;
-  // Without the spaces and line breaks around it.
-  static std::wstring Trimmed(const std::wstring& text);
-  void ApplyColors(const std::vector<ColorRule>& rules);
-  // The control a rule names; null when the frame has none of that name.
-  ui::Control* ColorTarget(const ColorRule& rule);
   // Stops every timer among the components `owner` owns, however deep.
   static void StopTimers(const ui::Component& owner);
-  void TimerCloseTimer();
-  void FrameMouseEnter();
-  void FrameMouseLeave();
-  void PreviousClick();
-  void NextClick();
+  // Pages one way, when there is a notification that way.
+  void Page(Pager::Way way);
   void UpdateCounter();
   // Fits the frame to its panels and the host to the frame. The header and body
   // rule adds the heights of Panel1 and Panel5; the lowest-panel rule takes the
@@ -289,42 +252,26 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   IUINotification* notification_ = nullptr;  // not owned
   ComPtr<IZYMApplicationContext> context_;
   FrameTexts texts_;
-  std::uint32_t count_ = 0;
-  std::uint32_t index_ = 0;
-  std::uint32_t viewingTime_;
-  std::uint32_t remaining_;
-  std::uint32_t tickInterval_ = kCloseTickMs;
-  std::wstring counterFormat_;
+  Countdown countdown_;
+  Pager pager_;
+  DetailsToggle details_;
   std::uint32_t findControlMessage_;  // tools ask it where a control is
   bool built_ = false;                // the layout is in and the frame set up
   bool fitting_ = false;              // a resize handler is running
   bool fitPosted_ = false;            // the message 1424 is on its way
-  bool detailsExpanded_ = false;
   bool answered_ = false;
   bool retired_ = false;
-  bool fades_ = true;
-  std::wstring detailsCollapsedText_, detailsExpandedText_;
-  ui::Control* detailsBlock_ = nullptr;
-  ui::Control* detailsLines_ = nullptr;
   // Cleared when the frame goes: a handler that runs a modal loop (the drag) learns
   // whether the host freed the frame meanwhile.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   // Shared controls of the layout; null when the layout has none.
-  ui::TimerComponent* timerClose_ = nullptr;
   ui::Control* header_ = nullptr;       // Panel1
   ui::Control* body_ = nullptr;         // Panel5
   ui::Control* title_ = nullptr;        // lbTopText
   ui::Control* processTitle_ = nullptr;  // htmlProcessString
   ui::Control* headerLock_ = nullptr;   // PanelLock
   ui::Control* productName_ = nullptr;  // lbProductName
-  ui::Control* navigation_ = nullptr;   // PanelDetails
-  ui::Control* counter_ = nullptr;      // lbNumElements
-  ui::Control* bigNumber_ = nullptr;    // lbNumVirus
-  ui::KXUAButtonLuxEx* leftArrow_ = nullptr;   // KXZEBtnLArrow or BtnPrevious
-  ui::KXUAButtonLuxEx* rightArrow_ = nullptr;  // KXZEBtnRArrow or BtnNext
-  ui::Control* detailsLink_ = nullptr;                  // labelDetails
-  ui::KXUAPaintBoxPngLux* detailsArrow_ = nullptr;      // kxzeButtonDetails
 };
 
 }  // namespace kxua

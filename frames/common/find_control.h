@@ -11,6 +11,10 @@
 
 #include "platform/platform.h"
 
+namespace kxua::ui {
+class Control;
+}  // namespace kxua::ui
+
 namespace kxua {
 
 inline constexpr wchar_t kFindControlMessage[] = L"KXUA_FindControl";
@@ -26,5 +30,10 @@ inline std::optional<platform::Point> UnpackControlCentre(std::intptr_t answer) 
   const auto packed = static_cast<std::uint32_t>(answer);
   return platform::Point{static_cast<int>(packed & 0xFFFF), static_cast<int>(packed >> 16)};
 }
+
+// How `frame`'s window answers the message for the control named by the atom
+// `atom`. Anyone may send the message: a first parameter wider than an atom names
+// nothing, and only a control this window shows can be pointed at.
+std::intptr_t FindControlAnswer(const ui::Control& frame, std::uintptr_t atom);
 
 }  // namespace kxua

@@ -40,7 +40,7 @@ void TfrSynchronization::Fill(IUINotification& notification) {
   details->SetVisible(result != 0);
   ShowText(notification, key::DetailsText, L"lbDetailText");
   ShowText(notification, key::DetailsText2, L"lbDetailText2");
-  SetUpDetails(Find<ui::Control>(L"pDetails"), Find<ui::Control>(L"pDetailLines"));
+  Details().SetUp(Find<ui::Control>(L"pDetails"), Find<ui::Control>(L"pDetailLines"), Texts());
 }
 
 }  // namespace kxua

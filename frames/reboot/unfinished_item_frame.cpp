@@ -75,17 +75,17 @@ void UnfinishedItemFrame::Fill(IUINotification& notification) {
     secondaryHtml_ = CentredParagraph(*secondary);
   Texts().Show(Find<ui::Control>(L"lbMalwareType"), kMalwareTypePrefix + std::to_wstring(malwareType));
 
-  SetUpDetails(Find<ui::Control>(L"panelDetails"), Find<ui::Control>(L"panelAditionalInfo"));
+  Details().SetUp(Find<ui::Control>(L"panelDetails"), Find<ui::Control>(L"panelAditionalInfo"), Texts());
   ShowDetails();
 }
 
 void UnfinishedItemFrame::ToggleDetails() {
-  SetDetailsExpanded(!DetailsExpanded());
+  Details().Toggle();
   ShowDetails();
 }
 
 void UnfinishedItemFrame::ShowDetails() {
-  Find<ui::HtmlLabel>(L"HTMLabelMainText")->SetHTMLText(DetailsExpanded() ? secondaryHtml_ : mainHtml_);
+  Find<ui::HtmlLabel>(L"HTMLabelMainText")->SetHTMLText(Details().Expanded() ? secondaryHtml_ : mainHtml_);
   // The strip ends below the details link, wherever the link now stands; the
   // header grows with it and the frame with the header, the body keeping its size.
   auto* link = Find<ui::Control>(L"panelDetails");
