@@ -1,4 +1,5 @@
 #include "controls/web_ui_handler.h"
+#include "platform/keys.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -6,8 +7,6 @@
 namespace kxua {
 
 namespace {
-constexpr std::uintptr_t kKeyTab = 0x09;
-constexpr std::uintptr_t kKeyDelete = 0x2E;
 }  // namespace
 
 HRESULT WebUIHandler::GetHostInfo(platform::DocHostUiInfo* info) {
@@ -32,7 +31,7 @@ HRESULT WebUIHandler::GetHostInfo(platform::DocHostUiInfo* info) {
 
 HRESULT WebUIHandler::TranslateAccelerator(const platform::Message& message,
                                            platform::PreviousUiHandler* previous) {
-  if (message.id == platform::msg::KeyDown && (message.wParam == kKeyTab || message.wParam == kKeyDelete))
+  if (message.id == platform::msg::KeyDown && (message.wParam == platform::key::Tab || message.wParam == platform::key::Delete))
     return S_FALSE;
   return previous != nullptr ? previous->TranslateAccelerator(message) : S_FALSE;
 }

@@ -1,6 +1,6 @@
 #include "host/alert_queue.h"
 
-#include "frames/common/alert_constants.h"
+#include "host/host_constants.h"
 #include "kxua/values.h"
 #include "model/notification.h"
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "frames/common/alert_constants.h"
+#include "host/host_constants.h"
 #include "platform/platform.h"
 #include "ui/scale.h"
 

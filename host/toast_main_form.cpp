@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "frames/common/alert_constants.h"
+#include "host/host_constants.h"
 #include "frames/common/translate_components.h"
 #include "frames/frame_families.h"
 #include "host/layouts.h"
@@ -13,18 +13,10 @@
 #include "model/alert_colors.h"
 #include "model/actions.h"
 #include "model/notification.h"
+#include "platform/keys.h"
 #include "ui/layout.h"
 
 namespace kxua {
-
-namespace {
-// The `action` text of a prepared-action alert fits 49 characters.
-constexpr std::size_t kActionText = 50;
-constexpr std::uintptr_t kKeyF4 = 0x73;
-constexpr std::uint32_t kMsgSysKeyDown = 0x0104;
-// A timer whose step finds another one under way tries again after this long.
-constexpr std::uint32_t kStepRetryMs = 10;
-}  // namespace
 
 std::int32_t TToastMainForm::CallBackPart::OnNewAlert() {
   // Bursts of new alerts become one check when the timer fires.
@@ -71,6 +63,9 @@ void TToastMainForm::LoadOwnLayout() {
   TimerClose = Find<ui::TimerComponent>(L"TimerClose");
   TimerActivate = Find<ui::TimerComponent>(L"TimerActivate");
   DiscardAlert = Find<ui::TimerComponent>(L"DiscardAlert");
+  TimerNewAlert->SetInterval(kNewAlertDelayMs);
+  TimerClose->SetInterval(kEndOfRunDelayMs);
+  TimerActivate->SetInterval(kActivateDelayMs);
 }
 
 void TToastMainForm::TimerNewAlertTimer() {
@@ -142,8 +137,8 @@ std::intptr_t TToastMainForm::WndProc(const platform::Message& message) {
     // A toast goes when its alert is done, never by Alt+F4 or a close request.
     case platform::msg::Close: return 0;
     case platform::msg::KeyDown:
-    case kMsgSysKeyDown:
-      if (message.wParam == kKeyF4) return 0;
+    case platform::msg::SysKeyDown:
+      if (message.wParam == platform::key::F4) return 0;
       // Keys typed into the toast while the user has it activated move among its
       // controls and press them; the keys of the thread's other windows only page.
       if (message.id == platform::msg::KeyDown && frame_ && platform::Get().ActiveWindow() == Handle())
@@ -313,7 +308,7 @@ std::unique_ptr<AlertFrame> TToastMainForm::CreateFrame(std::int32_t list, std::
 
 void TToastMainForm::RunPreparedAction(IUINotification* notification) {
   // Read before the alert is removed: the notification is the product's until then.
-  const std::wstring name = ReadText(notification, key::action, kActionText);
+  const std::wstring name = ReadText(notification, key::action, kActionTextChars);
   CloseCurrentAlert();
   if (!finalized_) kxua::RunPreparedAction(context_.Get(), name, PreparedObject::AsRegistered);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frames/common/alert_frame.h"
+#include "frames/common/alert_messages.h"
 #include "frames/common/frame_registry.h"
 #include "host/alert_queue.h"
 #include "host/placement.h"
@@ -23,15 +24,10 @@
 
 namespace kxua {
 
-// Posted to the host window (both parameters 0): check the alerts manager.
-inline constexpr std::uint32_t kMsgCheckAlerts = 0x665;
-inline constexpr std::uint32_t kMsgCheckAlerts2 = 0x667;
-// The name of the registered message that ends the run.
-inline constexpr wchar_t kCloseSysAlertsName[] = L"WM_CLOSESYSALERTS";
-
 class TToastMainForm final : public AlertHost {
  public:
-  // Never activated, no taskbar button, above every other window.
+  // Not activated when it appears (TimerActivate makes it activatable a second
+  // later), no taskbar button, above every other window.
   static constexpr std::uint32_t kExStyle = platform::exstyle::NoActivate |
                                             platform::exstyle::ToolWindow |
                                             platform::exstyle::TopMost;

@@ -47,15 +47,6 @@ class Variant {
   }
   const VARIANT& Get() const { return value_; }
 
-  // A variant lending `object` for a by-value argument; the caller keeps ownership.
-  static VARIANT Borrow(IDispatch* object) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DISPATCH;
-    v.pdispVal = object;
-    return v;
-  }
-
  private:
   VARIANT value_;
 };

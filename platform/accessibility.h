@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace kxua::platform {
 
 // The system's roles for accessible objects (ROLE_SYSTEM_ values).

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/types.h"
+
 namespace kxua::platform {
 
 struct SystemVersion {

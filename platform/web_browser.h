@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "kxua/com.h"
+#include "platform/types.h"
 
 namespace kxua::platform {
-
-struct Message;
-struct Rect;
-using WindowHandle = std::uintptr_t;
 
 // Laid out as the system's DOCHOSTUIINFO.
 struct DocHostUiInfo {

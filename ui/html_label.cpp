@@ -238,12 +238,6 @@ int HtmlLabel::AnchorIndexAt(Point point) const {
   return -1;
 }
 
-std::optional<std::wstring> HtmlLabel::AnchorAt(Point point) const {
-  const int index = AnchorIndexAt(point);
-  if (index < 0) return std::nullopt;
-  return doc_.anchors[static_cast<std::size_t>(index)];
-}
-
 void HtmlLabel::Paint(platform::Canvas& canvas, const Rect& bounds) {
   // High contrast drops the markup's colours too: text is text, links are links.
   const platform::SystemColors* contrast = HighContrast();

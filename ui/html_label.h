@@ -46,7 +46,6 @@ class HtmlLabel : public Control {
   const std::wstring& HTMLText() const { return html_; }
   void SetHTMLText(const std::wstring& html);
   // Sizes the label to its text: the height, and the width too when not wrapping.
-  bool AutoSizing() const { return AutoSize(); }
   void SetAutoSizing(bool on) { SetAutoSize(on); }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool on);
@@ -63,7 +62,6 @@ class HtmlLabel : public Control {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool on);
   enum class VAlign { Top, Center, Bottom };
-  VAlign GetVAlignment() const { return valign_; }
   void SetVAlignment(VAlign align);
 
   EventHandler OnAnchorClick;
@@ -72,8 +70,6 @@ class HtmlLabel : public Control {
 
   // The text laid out for the label's current size, in label coordinates.
   HtmlLayout Layout() const;
-  // The target of the anchor at `point`, if one is there.
-  std::optional<std::wstring> AnchorAt(Point point) const;
 
   // The text without markup, a line feed for each break and rule.
   std::wstring ShownText() const override;

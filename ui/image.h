@@ -14,7 +14,6 @@ class Image : public Control {
 
   std::wstring ClassName() const override { return L"TImage"; }
 
-  const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture picture);
   // Centred in the control at its own size; otherwise from the top-left corner.
   // Either way a picture larger than the control is cut at its edges.

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/keys.h"
 #include "ui/hint_window.h"
 
 namespace kxua::ui {
 
 namespace {
-constexpr std::uintptr_t kKeyTab = 0x09;
-constexpr std::uintptr_t kKeyReturn = 0x0D;
-constexpr std::uintptr_t kKeySpace = 0x20;
-constexpr std::uint32_t kKeyShift = 0x10;
 constexpr wchar_t kAccessibleActionMessage[] = L"KXUAAccessibleAction";
 // The focus mark: a dark line with a light one inside, visible on any background.
 constexpr Color kFocusOuter = 0x00000000;
@@ -343,12 +340,12 @@ Rect WindowedControl::ActionBounds(const ActionRef& action) {
 }
 
 bool WindowedControl::FocusKey(std::uintptr_t virtualKey) {
-  if (virtualKey == kKeyTab) {
+  if (virtualKey == platform::key::Tab) {
     std::vector<ActionRef> own;
     for (const ActionRef& action : Actions())
       if (action.control->HostWindow() == this && action.control->Enabled()) own.push_back(action);
     if (own.empty()) return true;
-    const bool back = platform::Get().KeyHeld(kKeyShift);
+    const bool back = platform::Get().KeyHeld(platform::key::Shift);
     const std::optional<ActionRef> current = FocusedAction();
     std::size_t at = back ? own.size() - 1 : 0;
     if (current) {
@@ -361,7 +358,7 @@ bool WindowedControl::FocusKey(std::uintptr_t virtualKey) {
     SetFocusedAction(own[at]);
     return true;
   }
-  if (virtualKey != kKeyReturn && virtualKey != kKeySpace) return false;
+  if (virtualKey != platform::key::Return && virtualKey != platform::key::Space) return false;
   const std::optional<ActionRef> current = FocusedAction();
   if (!current) return false;
   if (current->control->Enabled()) current->control->DoAction(current->index);

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "frames/common/accessible_text.h"
+#include "frames/common/alert_messages.h"
 #include "frames/common/find_control.h"
 #include "model/actions.h"
 #include "model/notification.h"
 #include "model/product_folders.h"
+#include "platform/keys.h"
 #include "ui/kxua_controls.h"
 #include "ui/timer_component.h"
 
@@ -16,10 +18,6 @@ namespace kxua {
 
 namespace {
 
-// Posted by a frame to itself: fit now that the panels have settled.
-constexpr std::uint32_t kMsgFitPosted = 1424;
-constexpr std::uintptr_t kKeyLeft = 37;
-constexpr std::uintptr_t kKeyRight = 39;
 
 // Frames are named in the order they are made, so a name is never given twice.
 AlertHost::FrameId NextFrameId() {
@@ -316,8 +314,8 @@ void AlertFrame::UserKey(std::uintptr_t virtualKey) {
 
 void AlertFrame::KeyPressed(std::uintptr_t virtualKey) {
   if (!ArrowKeysPage()) return;
-  if (virtualKey == kKeyLeft && pager_.ArrowEnabled(Pager::Way::Back)) Page(Pager::Way::Back);
-  if (virtualKey == kKeyRight && pager_.ArrowEnabled(Pager::Way::On)) Page(Pager::Way::On);
+  if (virtualKey == platform::key::Left && pager_.ArrowEnabled(Pager::Way::Back)) Page(Pager::Way::Back);
+  if (virtualKey == platform::key::Right && pager_.ArrowEnabled(Pager::Way::On)) Page(Pager::Way::On);
 }
 
 std::intptr_t AlertFrame::WndProc(const platform::Message& message) {

@@ -1,12 +1,8 @@
 #include "frames/common/alert_host.h"
 
-namespace kxua {
+#include "frames/common/alert_messages.h"
 
-namespace {
-// The fixed numbers of the contract between the host window and its frames.
-constexpr std::uint32_t kMsgCloseAlert = 0x666;
-constexpr std::uint32_t kMsgFrameKey = 0x1F58;
-}  // namespace
+namespace kxua {
 
 void AlertHost::RequestClose(FrameId asking) const { PostMessage(kMsgCloseAlert, asking); }
 

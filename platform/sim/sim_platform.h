@@ -95,7 +95,6 @@ class SimPlatform final : public platform::Platform {
   // True once GetMessage found nothing posted, due or scheduled: on a real system
   // it would have waited forever. GetMessage then returns 0 to end the loop.
   bool Deadlocked() const { return deadlocked_; }
-  void SetStartUnixTime(std::int64_t seconds) { startUnixTime_ = seconds; }
 
   // The desktop: a 1920 x 1080 screen with a 40-pixel taskbar at the bottom, an
   // empty foreground, a shell that accepts notifications, Windows 7, high contrast
