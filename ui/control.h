@@ -9,6 +9,8 @@
 // parent's alignment).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -133,6 +135,14 @@ class Control : public Component {
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool on);
 
+  // The colours of the product's colour table the layout names for the control's
+  // parts, by id; 0 keeps the colour the layout gave. Whoever loads the layout
+  // applies them once it is in.
+  enum class ColorRole { Color, FontColor, URLColor, StateBkGndColor, StateFontColor };
+  static constexpr std::size_t kColorRoles = 5;
+  int ColorId(ColorRole role) const { return colorIds_[static_cast<std::size_t>(role)]; }
+  void SetColorId(ColorRole role, int id) { colorIds_[static_cast<std::size_t>(role)] = id; }
+
   const std::wstring& Caption() const { return caption_; }
   void SetCaption(const std::wstring& caption);
   const std::wstring& Hint() const { return hint_; }
@@ -239,6 +249,7 @@ class Control : public Component {
   bool enabled_ = true;
   Color color_ = kWhite;
   bool parentColor_ = false;
+  std::array<int, kColorRoles> colorIds_{};
   platform::Font font_;
   Color fontColor_ = kBlack;
   bool parentFont_ = true;

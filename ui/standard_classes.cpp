@@ -188,6 +188,15 @@ PropertyTable ControlProperties() {
   t["Enabled"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetEnabled(Bool(v)); };
   t["Color"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetColor(ColorOf(v)); };
   t["ParentColor"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetParentColor(Bool(v)); };
+  for (const auto& [name, role] : std::map<std::string, Control::ColorRole>{
+           {"Color", Control::ColorRole::Color},
+           {"FontColor", Control::ColorRole::FontColor},
+           {"URLColor", Control::ColorRole::URLColor},
+           {"StateBkGndColor", Control::ColorRole::StateBkGndColor},
+           {"StateFontColor", Control::ColorRole::StateFontColor}})
+    t["ColorIds." + name] = [role = role](Component& c, const Json& v, LayoutContext&) {
+      As<Control>(c).SetColorId(role, IntIn(v, 0, std::numeric_limits<int>::max()));
+    };
   t["ParentFont"] = [](Component& c, const Json& v, LayoutContext&) { As<Control>(c).SetParentFont(Bool(v)); };
   t["Font.Name"] = [](Component& c, const Json& v, LayoutContext&) {
     const std::wstring name = Text(v);

@@ -3,7 +3,6 @@
 #include "frames/common/connection_end.h"
 #include "frames/common/risk_picture.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/text_template.h"
 #include "model/text_utils.h"
@@ -23,21 +22,7 @@ constexpr wchar_t kRemoteAddressId[] = L"IP remota:";
 
 TfrFirewallAsk::TfrFirewallAsk(const FrameInput& input)
     : AskAlertFrame(input, {ResponseAllow, ResponseDeny}) {
-  LoadAskFrame({}, {
-                       {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-                       {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-                       {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
-                       // Here the row of the remote address, not the body.
-                       {kLayoutColor, ColorPart::Background, L"Panel5"},
-                       {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelLocation"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelRisk"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"lbUbicacion"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelIP"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelIPValue"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelPort"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelPortValue"},
-                   });
+  LoadAskFrame();
 }
 
 void TfrFirewallAsk::Fill(IUINotification& notification) {

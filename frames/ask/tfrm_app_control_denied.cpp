@@ -2,7 +2,6 @@
 
 #include "frames/common/frame_layouts.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -18,9 +17,7 @@ TfrmAppControlDenied::TfrmAppControlDenied(const FrameInput& input) : AlertFrame
   handlers["PanelsResize"] = [this](const ui::Event&) { PostFit(); };
   // The header's title colour goes to the strip behind the counter; the outer
   // panel keeps its own.
-  LoadFrame(FrameLayouts(), handlers,
-            {{kLayoutColor, ColorPart::Background, L"Panel1"},
-             {kAlertTitleBackColor, ColorPart::Background, L"Panel3"}});
+  LoadFrame(FrameLayouts(), handlers);
 }
 
 void TfrmAppControlDenied::Fill(IUINotification& notification) {

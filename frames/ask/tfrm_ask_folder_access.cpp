@@ -1,7 +1,6 @@
 #include "frames/ask/tfrm_ask_folder_access.h"
 
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -14,13 +13,7 @@ TfrmAskFolderAccess::TfrmAskFolderAccess(const FrameInput& input)
     : AskAlertFrame(input, {ResponseAllow, ResponseDeny}) {
   Handlers handlers = ProgramLinkHandlers(L"LabelTextApp", kLongText);
   handlers["LabelTargetPathAnchorClick"] = [this](const ui::Event&) { LabelTargetPathAnchorClick(); };
-  LoadAskFrame(handlers, {
-                             {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-                             {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-                             {kAlertTitleTextColor, ColorPart::Font, L"LabelTitle"},
-                             {kAlertBodyTextColor, ColorPart::Font, L"LabelTextApp"},
-                             {kAlertFootTextColor, ColorPart::Font, L"LabelTargetPath"},
-                         });
+  LoadAskFrame(handlers);
 }
 
 void TfrmAskFolderAccess::Fill(IUINotification& notification) {

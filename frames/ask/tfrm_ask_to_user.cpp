@@ -2,7 +2,6 @@
 
 #include "frames/common/risk_picture.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/text_template.h"
 #include "ui/kxua_controls.h"
@@ -20,13 +19,7 @@ constexpr wchar_t kLocationId[] = L"Ubicación:";
 
 TfrmAskToUser::TfrmAskToUser(const FrameInput& input)
     : AskAlertFrame(input, {ResponseNeutralize, ResponseExclude}) {
-  LoadAskFrame({}, {
-                       {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-                       {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-                       {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"LabelLocation"},
-                       {kAlertBodyTextColor, ColorPart::Font, L"lbUbicacion"},
-                   });
+  LoadAskFrame();
 }
 
 void TfrmAskToUser::Fill(IUINotification& notification) {

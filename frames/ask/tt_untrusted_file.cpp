@@ -1,7 +1,6 @@
 #include "frames/ask/tt_untrusted_file.h"
 
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -20,23 +19,12 @@ TTUntrustedFile::TTUntrustedFile(const FrameInput& input)
     : AskAlertFrame(input, {ResponseAllow, ResponseDeny}),
       // A dialog the user opened stays when the question is answered.
       PropertiesOwner(DialogWhenGone::LeftOpen) {
-  std::vector<ColorRule> colors = {
-      {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-      {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
-      {kAlertBodyBackColor, ColorPart::Background, L"Panel5"},
-      {kAlertBodyBackColor, ColorPart::Background, L"Panel7"},
-      {kAlertBodyBackColor, ColorPart::Background, L"Panel8"},
-      {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
-  };
-  for (const wchar_t* value : {L"Text2Value", L"Text3Value", L"Text4Value", L"Text5Value"})
-    colors.push_back({kAlertBodyTextColor, ColorPart::Font, value});
   LoadAskFrame(
       {
           {"KXUAPaintBoxPngLux1Click",
            [this](const ui::Event&) { ShowFileProperties(Context(), Shown(), *this); }},
           {"Text3ValueAnchorClick", [this](const ui::Event&) { Text3ValueAnchorClick(); }},
-      },
-      colors);
+  });
 }
 
 void TTUntrustedFile::Fill(IUINotification& notification) {

@@ -1,7 +1,6 @@
 #include "frames/ask/ttf_app_control_ask.h"
 
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -16,13 +15,7 @@ TTfAppControlAsk::TTfAppControlAsk(const FrameInput& input)
   handlers["LabelText2AnchorClick"] = [this](const ui::Event&) { RunNotificationAction(key::FullURL); };
   // The frame fits the host once its panels have settled.
   handlers["FrameResize"] = [this](const ui::Event&) { PostFit(); };
-  LoadAskFrame(handlers, {
-                             {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-                             {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-                             {kAlertTitleTextColor, ColorPart::Font, L"LabelTitle"},
-                             {kAlertBodyTextColor, ColorPart::Font, L"LabelTextApp"},
-                             {kAlertBodyTextColor, ColorPart::Link, L"LabelTextApp"},
-                         });
+  LoadAskFrame(handlers);
 }
 
 void TTfAppControlAsk::Fill(IUINotification& notification) {

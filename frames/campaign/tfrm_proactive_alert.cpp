@@ -27,8 +27,7 @@ TfrmProactiveAlert::TfrmProactiveAlert(const FrameInput& input)
   services_.Initialize(CZYMUtils::kAlertClient, input.context);
   tracking_ = std::make_unique<UsageTracker>(input.context);
   tracking_->Initialize();
-  LoadFrame(FrameLayouts(), {{"DoMove", [this](const ui::Event&) { Drag(); }}},
-            {{kAlertTitleBackColor, ColorPart::Background, L"PanelFooter"}});
+  LoadFrame(FrameLayouts(), {{"DoMove", [this](const ui::Event&) { Drag(); }}});
   if (std::optional<platform::Color> back = LoadedAlertColor(kAlertTitleBackColor))
     Find<ui::KXUAColors>(L"ColorFondo")->SetColorUp(*back);
 

@@ -61,8 +61,7 @@ AlertFrame::~AlertFrame() {
   DestroyComponents();
 }
 
-void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own,
-                           const std::vector<ColorRule>& colors) {
+void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own) {
   const std::wstring wide = ClassName();
   Handlers handlers = SharedHandlers();
   for (const auto& [name, handler] : own) handlers[name] = handler;
@@ -81,7 +80,7 @@ void AlertFrame::LoadFrame(const std::vector<ui::LayoutSource>& layouts, const H
                                                                         : GetImagesFolder());
     }
   countdown_.Restart();
-  ApplyFrameColors(*this, colors);
+  ApplyFrameColors(*this);
   built_ = true;
   CreateFrameWindow();
 }

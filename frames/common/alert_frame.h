@@ -143,12 +143,10 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // the shared handlers and the frame's `own` (which win on a name both have);
   // points its resource paths at the product's images or resource library, for
   // pictures at that scale; starts the full viewing time and the
-  // timer, unless the frame stays until answered; applies the colours (the shared
-  // rules for the controls and parts `colors` leaves alone, then `colors`);
-  // creates the window. A layout error is a programming error and throws
+  // timer, unless the frame stays until answered; applies the colours its layout
+  // names by colour id (frame_colors.h); creates the window. A layout error is a programming error and throws
   // ui::LayoutError.
-  void LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own = {},
-                 const std::vector<ColorRule>& colors = {});
+  void LoadFrame(const std::vector<ui::LayoutSource>& layouts, const Handlers& own = {});
   // Creates the frame's window, hidden, as a child of the host window, in high
   // contrast when the system is; LoadFrame does it for frames with a layout.
   bool CreateFrameWindow();

@@ -4,7 +4,6 @@
 #include "frames/common/path_label.h"
 #include "kxua/values.h"
 #include "model/actions.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 
 namespace kxua {
@@ -19,7 +18,7 @@ constexpr wchar_t kLocationLink[] = L"lbUbicacion";
 AskAlertFrame::AskAlertFrame(const FrameInput& input, Answers answers)
     : AlertFrame(input, Reads::OneNotification, kUntilAnswered), answers_(answers) {}
 
-void AskAlertFrame::LoadAskFrame(const Handlers& own, const std::vector<ColorRule>& colors) {
+void AskAlertFrame::LoadAskFrame(const Handlers& own) {
   const auto answer = [this](std::int32_t response) {
     return [this, response](const ui::Event&) { Answer(response); };
   };
@@ -38,14 +37,7 @@ void AskAlertFrame::LoadAskFrame(const Handlers& own, const std::vector<ColorRul
        }},
   };
   for (const auto& [name, handler] : own) handlers[name] = handler;
-  std::vector<ColorRule> rules = {
-      {kAlertButtonTextColor, ColorPart::Font, L"KXZEBtnAllow"},
-      {kAlertButtonTextColor, ColorPart::Font, L"KXZEBtnDeny"},
-      {kAlertButtonTextColor, ColorPart::Font, L"BtnAllow"},
-      {kAlertButtonTextColor, ColorPart::Font, L"BtnDeny"},
-  };
-  rules.insert(rules.end(), colors.begin(), colors.end());
-  LoadFrame(FrameLayouts(), handlers, rules);
+  LoadFrame(FrameLayouts(), handlers);
 }
 
 void AskAlertFrame::ShowLocation(IUINotification& notification, const wchar_t* control) {

@@ -26,8 +26,8 @@ class AskAlertFrame : public AlertFrame {
 
   // LoadFrame with the answer buttons' handlers (whichever names the layout wires:
   // AdvSmoothButton..., KXZEBtn... or Btn... Allow/DenyClick), the location link's
-  // lbUbicacionClick, the buttons' caption colour, then the frame's own.
-  void LoadAskFrame(const Handlers& own = {}, const std::vector<ColorRule>& colors = {});
+  // lbUbicacionClick, then the frame's own.
+  void LoadAskFrame(const Handlers& own = {});
 
   // Shows the notification's Path in `control` as the user reads it: converted
   // from the driver's form and lower-cased. A click opens it as shown.

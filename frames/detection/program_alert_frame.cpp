@@ -3,7 +3,6 @@
 #include "frames/common/frame_layouts.h"
 #include "frames/common/program_rows.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 
 namespace kxua {
@@ -19,21 +18,7 @@ void ProgramAlertFrame::LoadProgramFrame() {
              {"BtnOkClick", [this](const ui::Event&) { RequestClose(); }},
              {"PanelsResize", fit},
              {"Panel2Resize", fit},
-             {"FooterMove", fit}},
-            {{kAlertBodyBackColor, ColorPart::Background, L"PanelContent"},
-             {kAlertBodyBackColor, ColorPart::Background, L"PanelNote"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel7"},
-             {kAlertBodyBackColor, ColorPart::Background, L"PanelStarter"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel8"},
-             {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text2Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text3Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text4Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text5Value"},
-             {kAlertButtonTextColor, ColorPart::Font, L"BtnOk"}});
+             {"FooterMove", fit}});
 }
 
 void ProgramAlertFrame::ShowRows(IUINotification& notification) {

@@ -3,7 +3,6 @@
 #include "frames/common/connection_end.h"
 #include "frames/common/frame_layouts.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/text_template.h"
 
@@ -16,11 +15,7 @@ constexpr wchar_t kHiddenAddressId[] = L"Oculta";
 }  // namespace
 
 TfrIDS::TfrIDS(const FrameInput& input) : AlertFrame(input, Reads::List) {
-  LoadFrame(FrameLayouts(), {},
-            {{kAlertBodyTextColor, ColorPart::Font, L"labelIntrusionTypeText"},
-             {kAlertBodyTextColor, ColorPart::Font, L"labelSecondaryText"},
-             {kAlertBodyTextColor, ColorPart::Font, L"labelIP"},
-             {kAlertBodyTextColor, ColorPart::Font, L"labelPort"}});
+  LoadFrame(FrameLayouts());
 }
 
 void TfrIDS::Fill(IUINotification& notification) {

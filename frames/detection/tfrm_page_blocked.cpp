@@ -3,7 +3,6 @@
 #include "frames/common/frame_layouts.h"
 #include "frames/common/path_label.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/text_template.h"
 #include "model/text_utils.h"
@@ -34,11 +33,7 @@ std::wstring FillReason(const std::wstring& pattern, const std::wstring& categor
 }  // namespace
 
 TfrmPageBlocked::TfrmPageBlocked(const FrameInput& input) : AlertFrame(input, Reads::List) {
-  LoadFrame(FrameLayouts(), {{"PanelsResize", [this](const ui::Event&) { PostFit(); }}},
-            {{kAlertBodyTextColor, ColorPart::Font, L"LabelURL"},
-             {kAlertBodyTextColor, ColorPart::Font, L"LabelURLValue"},
-             {kAlertBodyTextColor, ColorPart::Font, L"LabelReason"},
-             {kAlertBodyTextColor, ColorPart::Font, L"LabelReasonValue"}});
+  LoadFrame(FrameLayouts(), {{"PanelsResize", [this](const ui::Event&) { PostFit(); }}});
 }
 
 void TfrmPageBlocked::Fill(IUINotification& notification) {

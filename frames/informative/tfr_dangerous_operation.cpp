@@ -4,7 +4,6 @@
 #include "frames/common/path_label.h"
 #include "kxua/values.h"
 #include "model/actions.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/text_template.h"
 
@@ -13,17 +12,7 @@ namespace kxua {
 TfrDangerousOperation::TfrDangerousOperation(const FrameInput& input) : AlertFrame(input, Reads::List) {
   LoadFrame(FrameLayouts(),
             {{"lbPathClick", [this](const ui::Event&) { lbPathClick(); }},
-             {"lbRuleClick", [this](const ui::Event&) { RunNotificationAction(key::FullURL); }}},
-            // The title colour goes to the strip behind the counter; the outer
-            // header keeps its own.
-            {{kLayoutColor, ColorPart::Background, L"Panel1"},
-             {kAlertTitleBackColor, ColorPart::Background, L"Panel3"},
-             {kAlertTitleBackColor, ColorPart::StateBackground, L"KXZEBtnClose"},
-             {kAlertTitleTextColor, ColorPart::StateFont, L"KXZEBtnClose"},
-             {kAlertTitleDetailTextColor, ColorPart::Font, L"KXZEBtnLArrow"},
-             {kAlertTitleDetailTextColor, ColorPart::Font, L"KXZEBtnRArrow"},
-             {kAlertBodyTextColor, ColorPart::Font, L"lbPath"},
-             {kAlertBodyTextColor, ColorPart::Font, L"lbRule"}});
+             {"lbRuleClick", [this](const ui::Event&) { RunNotificationAction(key::FullURL); }}});
   ruleTemplate_ = Find<ui::Control>(L"lbRule")->Caption();
 }
 

@@ -4,7 +4,6 @@
 #include "frames/common/path_label.h"
 #include "kxua/values.h"
 #include "model/actions.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/path_conversion.h"
 #include "model/path_parts.h"
@@ -16,11 +15,7 @@ namespace kxua {
 
 TfrRestoredItems::TfrRestoredItems(const FrameInput& input) : AlertFrame(input, Reads::List) {
   LoadFrame(FrameLayouts(),
-            {{"kxzeButtonOpenFolderClick", [this](const ui::Event&) { kxzeButtonOpenFolderClick(); }}},
-            {{kAlertTitleBackColor, ColorPart::Background, L"Panel2"},
-             {kAlertBodyTextColor, ColorPart::Font, L"lbPath"},
-             {kAlertBodyTextColor, ColorPart::Font, L"lbMainText"},
-             {kAlertButtonTextColor, ColorPart::Font, L"KXZEBtnAllow"}});
+            {{"kxzeButtonOpenFolderClick", [this](const ui::Event&) { kxzeButtonOpenFolderClick(); }}});
   mainTemplate_ = Find<ui::HtmlLabel>(L"lbMainText")->HTMLText();
 }
 

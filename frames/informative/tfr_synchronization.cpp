@@ -2,7 +2,6 @@
 
 #include "frames/common/frame_layouts.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 
 namespace kxua {
@@ -14,10 +13,7 @@ constexpr wchar_t kProtectionLine[] = L"Configuración de la protección";
 }  // namespace
 
 TfrSynchronization::TfrSynchronization(const FrameInput& input) : AlertFrame(input, Reads::List) {
-  LoadFrame(FrameLayouts(), {},
-            {{kAlertBodyTextColor, ColorPart::Font, L"lbDetailText"},
-             {kAlertBodyTextColor, ColorPart::Font, L"lbDetailText2"},
-             {kAlertBodyTextColor, ColorPart::Font, L"labelDetails"}});
+  LoadFrame(FrameLayouts());
 }
 
 void TfrSynchronization::Fill(IUINotification& notification) {

@@ -3,7 +3,6 @@
 #include "frames/common/frame_layouts.h"
 #include "frames/common/program_rows.h"
 #include "kxua/values.h"
-#include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/product_folders.h"
 
@@ -17,20 +16,7 @@ TfNeedReboot2::TfNeedReboot2(const FrameInput& input)
   LoadFrame(FrameLayouts(),
             {{"kxzeButtonRebootClick", [this](const ui::Event&) { kxzeButtonRebootClick(); }},
              {"Text3ValueAnchorClick", [this](const ui::Event&) { OpenProgramFolder(Context(), Shown()); }},
-             {"imgInfoClick", [this](const ui::Event&) { ShowFileProperties(Context(), Shown(), *this); }}},
-            {{kAlertBodyBackColor, ColorPart::Background, L"Panel2"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel3"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel4"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel7"},
-             {kAlertBodyBackColor, ColorPart::Background, L"Panel8"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel1"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel6"},
-             {kAlertTitleTextColor, ColorPart::Font, L"htmlProcessString"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text2Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text3Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text4Value"},
-             {kAlertBodyTextColor, ColorPart::Font, L"Text5Value"},
-             {kAlertButtonTextColor, ColorPart::Font, L"BtnReset"}});
+             {"imgInfoClick", [this](const ui::Event&) { ShowFileProperties(Context(), Shown(), *this); }}});
 }
 
 void TfNeedReboot2::Fill(IUINotification& notification) {

@@ -38,23 +38,7 @@ int UnfinishedItemFrame::EdgeColorId() const { return kAlertTitleWarningBackColo
 void UnfinishedItemFrame::LoadItemFrame(Handlers own, const wchar_t* button) {
   button_ = button;
   own.emplace("labelPathClick", [this](const ui::Event&) { labelPathClick(); });
-  LoadFrame(FrameLayouts(), own,
-            {{kAlertTitleWarningBackColor, ColorPart::Background, L"Panel1"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"PanelLock"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel2"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel3"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel4"},
-             // The shared PanelDetails rule finds it too: names compare without case.
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"panelDetails"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"panelAditionalInfo"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel7"},
-             {kAlertTitleWarningBackColor, ColorPart::Background, L"Panel6"},
-             {kAlertTitleTextColor, ColorPart::Font, L"labelFileName"},
-             {kAlertTitleTextColor, ColorPart::Font, L"labelPath"},
-             {kAlertTitleTextColor, ColorPart::Font, L"lbMalwareType"},
-             {kAlertTitleTextColor, ColorPart::Font, L"labelDetails"},
-             {kAlertBodyTextColor, ColorPart::Font, L"HTMLabelMainText"},
-             {kAlertButtonTextColor, ColorPart::Font, button}});
+  LoadFrame(FrameLayouts(), own);
   // Without a translator both states keep the designed text.
   mainHtml_ = secondaryHtml_ = Find<ui::HtmlLabel>(L"HTMLabelMainText")->HTMLText();
 }

@@ -513,16 +513,18 @@ TEST_F(FrameTest, APostedFitRunsOnceTheQueuedMessagesAreHandled) {
   EXPECT_FALSE(fitted.autoSizeDuringFit);
 }
 
-// A frame that colours its links and its close button's states by colour id.
+// A frame whose layout colours its links and its close button's states by colour id.
 class LinkColourFrame final : public AlertFrame {
  public:
   explicit LinkColourFrame(const FrameInput& input) : AlertFrame(input, Reads::List) {
-    LoadFrame(TestLayouts(), {},
-              {{kAlertBodyTextColor, ColorPart::Link, L"Text1"},
-               {kAlertTitleBackColor, ColorPart::StateBackground, L"KXZEBtnClose"},
-               {kAlertTitleTextColor, ColorPart::StateFont, L"KXZEBtnClose"}});
+    static constexpr char kLayout[] = R"({"class": "TfrLinkColourTest", "inherits": "TfrPagingTest",
+        "children": [{"name": "Text1", "ColorIds": {"URLColor": 10102}},
+                     {"name": "KXZEBtnClose", "ColorIds": {"StateBkGndColor": 10103, "StateFontColor": 10104}}]})";
+    std::vector<ui::LayoutSource> layouts = TestLayouts();
+    layouts.push_back({"link_colour_frame", kLayout, sizeof kLayout - 1});
+    LoadFrame(layouts);
   }
-  std::wstring ClassName() const override { return L"TfrPagingTest"; }
+  std::wstring ClassName() const override { return L"TfrLinkColourTest"; }
 };
 
 TEST_F(FrameTest, LinksAndTheCloseButtonsStatesTakeColoursById) {
