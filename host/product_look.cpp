@@ -5,6 +5,8 @@
 #include <map>
 
 #include "model/alert_colors.h"
+#include "ui/kxua_colors.h"
+#include "ui/kxua_resource_path.h"
 #include "ui/pictures.h"
 
 namespace kxua {

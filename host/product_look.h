@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/kxua_resources.h"
+#include "ui/picture_source.h"
 
 namespace kxua {
 

@@ -19,7 +19,8 @@
 #include "kxua/services.h"
 #include "model/com_ptr.h"
 #include "frames/common/alert_host.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
+#include "ui/kxua_colors.h"
 #include "ui/timer_component.h"
 
 namespace kxua {

@@ -1,4 +1,5 @@
 #include "ui/combo_box.h"
+#include "ui/layout_values.h"
 
 #include "ui/windowed_control.h"
 
@@ -74,6 +75,27 @@ void ComboBox::Paint(platform::Canvas& canvas, const Rect& bounds) {
   const int cx = bounds.right - kButtonWidth / 2, cy = (bounds.top + bounds.bottom) / 2 - 1;
   for (int row = 0; row < 4; ++row)
     canvas.Line({cx - 3 + row, cy + row}, {cx + 4 - row, cy + row}, FontColor());
+}
+
+namespace lv = layout_values;
+using lv::Json;
+
+ClassInfo ComboBox::LayoutClass() {
+  PropertyTable t;
+  t["Items"] = [](Component& c, const Json& v, LayoutContext&) {
+    if (!v.is_array()) throw PropertyError("expects a list of texts");
+    std::vector<std::wstring> items;
+    for (const Json& item : v) items.push_back(lv::Text(item));
+    lv::As<ComboBox>(c).SetItems(std::move(items));
+  };
+  t["ItemIndex"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<ComboBox>(c).SetItemIndex(lv::Int(v)); };
+  t["Style"] = [](Component& c, const Json& v, LayoutContext&) {
+    lv::As<ComboBox>(c).SetStyle(lv::EnumOf<ComboStyle>(
+        v, {{"csDropDownList", ComboStyle::DropDownList},
+            {"csOwnerDrawVariable", ComboStyle::OwnerDrawVariable}}));
+  };
+  t["OnChange"] = [](Component& c, const Json& v, LayoutContext& x) { lv::As<ComboBox>(c).OnChange = x.Handler(lv::Name(v)); };
+  return {lv::MakeComponent<ComboBox>(), lv::With(Control::LayoutClass().properties, t)};
 }
 
 }  // namespace kxua::ui

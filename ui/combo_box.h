@@ -1,6 +1,5 @@
 // A drop-down list: shows the chosen item and, when clicked, drops the list of its
-// items below itself. TAdvComboBox is the same control under the advanced class
-// name; translation switches it to owner-drawn items.
+// items below itself.
 #pragma once
 
 #include <memory>
@@ -23,6 +22,7 @@ class ComboBox : public Control {
 
   explicit ComboBox(Component* owner) : Control(owner) {}
   std::wstring ClassName() const override { return L"TComboBox"; }
+  static ClassInfo LayoutClass();
 
   const std::vector<std::wstring>& Items() const { return items_; }
   void SetItems(std::vector<std::wstring> items);
@@ -54,12 +54,6 @@ class ComboBox : public Control {
   int itemIndex_ = -1;
   ComboStyle style_ = ComboStyle::DropDownList;
   std::unique_ptr<PopupList> list_;
-};
-
-class AdvComboBox final : public ComboBox {
- public:
-  explicit AdvComboBox(Component* owner) : ComboBox(owner) {}
-  std::wstring ClassName() const override { return L"TAdvComboBox"; }
 };
 
 }  // namespace kxua::ui

@@ -11,6 +11,9 @@
 
 namespace kxua::ui {
 
+// How layouts make a class and what they may set on it (class_registry.h).
+struct ClassInfo;
+
 class Component;
 
 enum class MouseButton { Left, Right };

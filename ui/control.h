@@ -114,6 +114,9 @@ class Control : public Component {
   void SuspendAutoSize() { ++autoSizeSuspended_; }
   void ResumeAutoSize();
 
+  // How layouts set what every control has; made only as the base of another.
+  static ClassInfo LayoutClass();
+
   // --- State and looks ------------------------------------------------------------
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);

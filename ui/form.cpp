@@ -1,4 +1,5 @@
 #include "ui/form.h"
+#include "ui/layout_values.h"
 
 namespace kxua::ui {
 
@@ -22,6 +23,24 @@ void Form::SetAlphaBlendValue(std::uint8_t value) {
 
 void Form::ApplyAlpha() {
   if (HandleAllocated()) platform::Get().SetAlpha(Handle(), alphaBlend_, alphaBlendValue_);
+}
+
+namespace lv = layout_values;
+using lv::Json;
+
+ClassInfo Form::LayoutClass() {
+  PropertyTable t;
+  t["ClientWidth"] = [](Component& c, const Json& v, LayoutContext& x) {
+    lv::As<Control>(c).SetWidth(lv::Px(x, lv::IntIn(v, 0, 100000)));
+  };
+  t["ClientHeight"] = [](Component& c, const Json& v, LayoutContext& x) {
+    lv::As<Control>(c).SetHeight(lv::Px(x, lv::IntIn(v, 0, 100000)));
+  };
+  t["AlphaBlend"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Form>(c).SetAlphaBlend(lv::Bool(v)); };
+  t["AlphaBlendValue"] = [](Component& c, const Json& v, LayoutContext&) {
+    lv::As<Form>(c).SetAlphaBlendValue(static_cast<std::uint8_t>(lv::IntIn(v, 0, 255)));
+  };
+  return {nullptr, lv::With(Control::LayoutClass().properties, t)};
 }
 
 }  // namespace kxua::ui

@@ -10,6 +10,8 @@ namespace kxua::ui {
 
 class Form : public WindowedControl {
  public:
+  // Only a layout's root is one: the code makes it and the layout fills it.
+  static ClassInfo LayoutClass();
   // `title` names the window, so tools can find it.
   explicit Form(Component* owner, std::uint32_t exStyle = 0, const std::wstring& title = {});
 

@@ -1,5 +1,7 @@
 #include "ui/frame.h"
 
+#include "ui/class_registry.h"
+
 namespace kxua::ui {
 
 Frame::Frame(Component* owner, platform::WindowHandle parentWindow) : WindowedControl(owner) {
@@ -7,5 +9,7 @@ Frame::Frame(Component* owner, platform::WindowHandle parentWindow) : WindowedCo
 }
 
 Frame::Frame(Component* owner) : WindowedControl(owner) {}
+
+ClassInfo Frame::LayoutClass() { return {nullptr, Control::LayoutClass().properties}; }
 
 }  // namespace kxua::ui

@@ -7,6 +7,8 @@ namespace kxua::ui {
 
 class Frame : public WindowedControl {
  public:
+  // Only a layout's root is one: the code makes it and the layout fills it.
+  static ClassInfo LayoutClass();
   // Creates the frame's window as a child of `parentWindow`, at (0, 0) and empty
   // until the layout or the code gives it a size.
   Frame(Component* owner, platform::WindowHandle parentWindow);

@@ -1,4 +1,5 @@
 #include "ui/html_label.h"
+#include "ui/layout_values.h"
 
 #include <algorithm>
 
@@ -328,6 +329,30 @@ void HtmlLabel::Click(Point point) {
   const int index = AnchorIndexAt(point);
   if (index >= 0) Fire(OnAnchorClick, point, doc_.anchors[static_cast<std::size_t>(index)]);
   Control::Click(point);
+}
+
+namespace lv = layout_values;
+using lv::Json;
+
+ClassInfo HtmlLabel::LayoutClass() {
+  PropertyTable t;
+  t["HTMLText"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetHTMLText(lv::Text(v)); };
+  t["AutoSizing"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetAutoSizing(lv::Bool(v)); };
+  t["WordWrap"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetWordWrap(lv::Bool(v)); };
+  t["Ellipsis"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetEllipsis(lv::Bool(v)); };
+  t["Hover"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetHover(lv::Bool(v)); };
+  t["URLColor"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetURLColor(lv::ColorOf(v)); };
+  t["HoverFontColor"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetHoverFontColor(lv::ColorOf(v)); };
+  t["Transparent"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<HtmlLabel>(c).SetTransparent(lv::Bool(v)); };
+  t["VAlignment"] = [](Component& c, const Json& v, LayoutContext&) {
+    lv::As<HtmlLabel>(c).SetVAlignment(lv::EnumOf<HtmlLabel::VAlign>(
+        v, {{"tvaTop", HtmlLabel::VAlign::Top}, {"tvaCenter", HtmlLabel::VAlign::Center},
+            {"tvaBottom", HtmlLabel::VAlign::Bottom}}));
+  };
+  t["OnAnchorClick"] = [](Component& c, const Json& v, LayoutContext& x) { lv::As<HtmlLabel>(c).OnAnchorClick = x.Handler(lv::Name(v)); };
+  t["OnAnchorEnter"] = [](Component& c, const Json& v, LayoutContext& x) { lv::As<HtmlLabel>(c).OnAnchorEnter = x.Handler(lv::Name(v)); };
+  t["OnAnchorExit"] = [](Component& c, const Json& v, LayoutContext& x) { lv::As<HtmlLabel>(c).OnAnchorExit = x.Handler(lv::Name(v)); };
+  return {lv::MakeComponent<HtmlLabel>(), lv::With(Control::LayoutClass().properties, t)};
 }
 
 }  // namespace kxua::ui

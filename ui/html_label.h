@@ -42,6 +42,7 @@ class HtmlLabel : public Control {
   explicit HtmlLabel(Component* owner);
 
   std::wstring ClassName() const override { return L"THTMLabel"; }
+  static ClassInfo LayoutClass();
 
   const std::wstring& HTMLText() const { return html_; }
   void SetHTMLText(const std::wstring& html);

@@ -13,6 +13,7 @@ class Image : public Control {
   explicit Image(Component* owner) : Control(owner) {}
 
   std::wstring ClassName() const override { return L"TImage"; }
+  static ClassInfo LayoutClass();
 
   void SetPicture(Picture picture);
   // Centred in the control at its own size; otherwise from the top-left corner.

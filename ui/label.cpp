@@ -1,4 +1,5 @@
 #include "ui/label.h"
+#include "ui/layout_values.h"
 
 #include "platform/text_layout.h"
 
@@ -9,11 +10,6 @@ namespace tf = platform::text_format;
 Label::Label(Component* owner) : Control(owner) {
   SetParentColor(true);
   SetAutoSize(true);
-}
-
-EllipsisLabel::EllipsisLabel(Component* owner) : Label(owner) {
-  SetAutoSize(false);
-  SetEllipsis(EllipsisPosition::End);
 }
 
 void Label::Refit() {
@@ -71,11 +67,7 @@ std::wstring Label::DisplayText() const {
 }
 
 std::uint32_t Label::Format() const {
-  std::uint32_t format = 0;
-  if (alignment_ == TextAlignment::Center) format |= tf::Center;
-  if (alignment_ == TextAlignment::Right) format |= tf::Right;
-  if (layout_ == VerticalLayout::Center) format |= tf::VCenter;
-  if (layout_ == VerticalLayout::Bottom) format |= tf::Bottom;
+  std::uint32_t format = PlacementFormat(alignment_, layout_);
   if (wordWrap_) format |= tf::WordBreak;
   if (ellipsis_ == EllipsisPosition::End) format |= tf::EndEllipsis;
   if (ellipsis_ == EllipsisPosition::Path) format |= tf::PathEllipsis;
@@ -104,6 +96,24 @@ Control::Action Label::ActionAt(int index) const {
   Action action = Control::ActionAt(index);
   action.role = platform::AccessibleRole::Link;
   return action;
+}
+
+namespace lv = layout_values;
+using lv::Json;
+
+ClassInfo Label::LayoutClass() {
+  PropertyTable t;
+  t["WordWrap"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Label>(c).SetWordWrap(lv::Bool(v)); };
+  t["EllipsisPosition"] = [](Component& c, const Json& v, LayoutContext&) {
+    lv::As<Label>(c).SetEllipsis(lv::EnumOf<EllipsisPosition>(
+        v, {{"epNone", EllipsisPosition::None}, {"epEndEllipsis", EllipsisPosition::End},
+            {"epPathEllipsis", EllipsisPosition::Path}}));
+  };
+  t["Alignment"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Label>(c).SetAlignment(lv::EnumOf(v, lv::kAlignments)); };
+  t["Layout"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Label>(c).SetLayout(lv::EnumOf(v, lv::kLayouts)); };
+  t["Transparent"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Label>(c).SetTransparent(lv::Bool(v)); };
+  t["ShowAccelChar"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Label>(c).SetShowAccelChar(lv::Bool(v)); };
+  return {lv::MakeComponent<Label>(), lv::With(Control::LayoutClass().properties, t)};
 }
 
 }  // namespace kxua::ui

@@ -6,18 +6,16 @@
 #include <cstdint>
 
 #include "ui/control.h"
+#include "ui/text_placement.h"
 
 namespace kxua::ui {
-
-enum class TextAlignment { Left, Right, Center };
-enum class VerticalLayout { Top, Center, Bottom };
-enum class EllipsisPosition { None, End, Path };
 
 class Label : public Control {
  public:
   explicit Label(Component* owner);
 
   std::wstring ClassName() const override { return L"TLabel"; }
+  static ClassInfo LayoutClass();
 
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool on);
@@ -58,15 +56,6 @@ class Label : public Control {
   VerticalLayout layout_ = VerticalLayout::Top;
   bool transparent_ = true;
   bool showAccelChar_ = true;
-};
-
-// A one-line label that keeps its size and shortens a caption that does not fit
-// with an ellipsis, at the end unless told to cut the middle of a path.
-class EllipsisLabel : public Label {
- public:
-  explicit EllipsisLabel(Component* owner);
-
-  std::wstring ClassName() const override { return L"TEllipsisLabel"; }
 };
 
 }  // namespace kxua::ui

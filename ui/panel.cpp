@@ -1,4 +1,5 @@
 #include "ui/panel.h"
+#include "ui/layout_values.h"
 
 namespace kxua::ui {
 
@@ -15,6 +16,16 @@ void Panel::Paint(platform::Canvas& canvas, const Rect& bounds) {
     canvas.DrawText(bounds, Font(), contrast != nullptr ? contrast->windowText : FontColor(), Caption(),
                     platform::text_format::Center | platform::text_format::VCenter |
                         platform::text_format::SingleLine);
+}
+
+namespace lv = layout_values;
+using lv::Json;
+
+ClassInfo Panel::LayoutClass() {
+  PropertyTable t;
+  t["Transparent"] = [](Component& c, const Json& v, LayoutContext&) { lv::As<Panel>(c).SetTransparent(lv::Bool(v)); };
+  t["ParentBackground"] = t["Transparent"];
+  return {lv::MakeComponent<Panel>(), lv::With(Control::LayoutClass().properties, t)};
 }
 
 }  // namespace kxua::ui

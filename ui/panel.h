@@ -11,6 +11,7 @@ class Panel : public Control {
   explicit Panel(Component* owner) : Control(owner) {}
 
   std::wstring ClassName() const override { return L"TPanel"; }
+  static ClassInfo LayoutClass();
 
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool on);

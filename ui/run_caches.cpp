@@ -1,7 +1,7 @@
 #include "ui/run_caches.h"
 
 #include "platform/platform.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_resource_path.h"
 #include "ui/layout.h"
 
 namespace kxua::ui {

@@ -12,6 +12,7 @@ class TimerComponent : public Component {
   explicit TimerComponent(Component* owner);
 
   std::wstring ClassName() const override { return L"TTimer"; }
+  static ClassInfo LayoutClass();
 
   bool Enabled() const { return timer_.Enabled(); }
   void SetEnabled(bool enabled) { timer_.SetEnabled(enabled); }
@@ -23,17 +24,6 @@ class TimerComponent : public Component {
 
  private:
   Timer timer_;
-};
-
-// The application-wide message hook of a layout: its handler sees the thread's
-// messages before they are dispatched, when the run loop offers them.
-class ApplicationEvents : public Component {
- public:
-  explicit ApplicationEvents(Component* owner) : Component(owner) {}
-
-  std::wstring ClassName() const override { return L"TApplicationEvents"; }
-
-  EventHandler OnMessage;
 };
 
 }  // namespace kxua::ui

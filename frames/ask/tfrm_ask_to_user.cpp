@@ -4,7 +4,7 @@
 #include "kxua/values.h"
 #include "model/notification.h"
 #include "model/text_template.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 

@@ -6,7 +6,7 @@
 #include "model/path_parts.h"
 #include "model/text_template.h"
 #include "model/text_utils.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 

@@ -10,7 +10,7 @@
 #include "model/alert_colors.h"
 #include "model/notification.h"
 #include "model/services.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_colors.h"
 
 namespace kxua {
 

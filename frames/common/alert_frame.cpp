@@ -11,7 +11,7 @@
 #include "model/notification.h"
 #include "model/product_folders.h"
 #include "platform/keys.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_resource_path.h"
 #include "ui/timer_component.h"
 
 namespace kxua {

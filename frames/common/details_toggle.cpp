@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 

@@ -4,7 +4,7 @@
 
 #include "model/alert_colors.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_skin.h"
 
 namespace kxua {
 

@@ -1,7 +1,7 @@
 #include "frames/common/pager.h"
 
 #include "frames/common/counter_text.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_lux_ex.h"
 
 namespace kxua {
 

@@ -9,7 +9,7 @@
 #include "model/text_utils.h"
 #include "ui/component.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 

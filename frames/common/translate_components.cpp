@@ -6,6 +6,7 @@
 #include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/html_label.h"
+#include "ui/menu_item.h"
 #include "ui/menu.h"
 
 namespace kxua {

@@ -9,8 +9,7 @@
 #include "model/notification.h"
 #include "model/path_parts.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 

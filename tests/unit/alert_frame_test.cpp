@@ -22,7 +22,8 @@
 #include "tests/unit/frame_test_host.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_skin.h"
+#include "ui/kxua_resource_path.h"
 #include "ui/panel.h"
 
 namespace kxua {

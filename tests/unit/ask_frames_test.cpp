@@ -17,7 +17,6 @@
 #include "tests/unit/frame_fixture.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
 
 namespace kxua {
 namespace {

@@ -7,8 +7,11 @@
 #include "testbed/application_context.h"
 #include "testbed/translator.h"
 #include "tests/unit/ui_test_support.h"
+#include "ui/adv_combo_box.h"
 #include "ui/combo_box.h"
-#include "ui/menu.h"
+#include "ui/menu_item.h"
+#include "ui/popup_menu.h"
+#include "ui/main_menu.h"
 
 namespace kxua {
 namespace {

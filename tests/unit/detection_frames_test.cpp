@@ -10,7 +10,7 @@
 #include "testbed/resources.h"
 #include "tests/unit/frame_fixture.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/label.h"
 
 namespace kxua {
 namespace {

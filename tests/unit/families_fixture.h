@@ -14,7 +14,8 @@
 #include "frames/reboot/reboot_frames.h"
 #include "kxua/values.h"
 #include "tests/unit/frame_fixture.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_resource_path.h"
+#include "ui/picture_source.h"
 
 namespace kxua::test {
 

@@ -12,7 +12,7 @@
 #include "tests/unit/frame_fixture.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
 
 namespace kxua {
 namespace {

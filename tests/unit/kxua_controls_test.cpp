@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/ui_test_support.h"
-#include "ui/kxua_controls.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_paint_box.h"
+#include "ui/kxua_button_skin.h"
+#include "ui/kxua_button_lux_ex.h"
+#include "ui/kxua_resource_path.h"
+#include "ui/kxua_colors.h"
+#include "ui/picture_source.h"
+#include "ui/button_face.h"
 
 namespace kxua {
 namespace {

@@ -9,7 +9,7 @@
 #include "host/layouts.h"
 #include "tests/unit/ui_test_support.h"
 #include "ui/combo_box.h"
-#include "ui/menu.h"
+#include "ui/main_menu.h"
 #include "ui/class_registry.h"
 #include "ui/form.h"
 #include "ui/html_label.h"

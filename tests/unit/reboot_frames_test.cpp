@@ -12,7 +12,9 @@
 #include "testbed/resources.h"
 #include "tests/unit/frame_fixture.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_paint_box.h"
+#include "ui/kxua_colors.h"
+#include "ui/button_face.h"
 
 namespace kxua {
 namespace {

@@ -8,7 +8,8 @@
 
 #include "platform/sim/sim_platform.h"
 #include "tests/unit/ui_test_support.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_resource_path.h"
+#include "ui/picture_source.h"
 #include "ui/layout.h"
 #include "ui/run_caches.h"
 

@@ -9,7 +9,8 @@
 #include "tests/unit/ui_test_support.h"
 #include "ui/form.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_lux_ex.h"
+#include "ui/button_face.h"
 #include "ui/panel.h"
 #include "ui/timer_component.h"
 

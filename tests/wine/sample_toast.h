@@ -10,7 +10,9 @@
 #include "tests/layouts/layouts.h"
 #include "ui/form.h"
 #include "ui/frame.h"
-#include "ui/kxua_resources.h"
+#include "ui/kxua_resource_path.h"
+#include "ui/kxua_colors.h"
+#include "ui/picture_source.h"
 
 namespace kxua::sample {
 

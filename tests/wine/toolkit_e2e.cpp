@@ -13,7 +13,8 @@
 #include "tests/wine/real_input.h"
 #include "tests/wine/sample_toast.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_lux_ex.h"
+#include "ui/kxua_resource_path.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ui/kxua_resources.h"
+#include "ui/kxua_resource_path.h"
 
-#include <map>
 #include <utility>
 
+#include "ui/layout_values.h"
 #include "ui/picture_scale.h"
 #include "ui/run_caches.h"
 
@@ -53,11 +53,11 @@ PictureSourceFactory& Factory() {
   static PictureSourceFactory factory;
   return factory;
 }
-std::function<std::optional<platform::Color>(const std::wstring&)>& ColorLookup() {
-  static std::function<std::optional<platform::Color>(const std::wstring&)> lookup;
-  return lookup;
-}
+
 }  // namespace
+
+namespace lv = layout_values;
+using lv::Json;
 
 void KXUAResourcePath::SetPictureSourceFactory(PictureSourceFactory factory) {
   Factory() = std::move(factory);
@@ -100,10 +100,6 @@ void KXUAResourcePath::SetPathResource(const std::wstring& path) {
   source_ = kept.emplace(path, std::make_shared<KeptSource>(std::move(opened))).first->second;
 }
 
-std::shared_ptr<const platform::Bitmap> PictureSource::PngAt(int resourceId, const Scale& scale) {
-  return ScaledPicture(Png(resourceId), scale);
-}
-
 std::shared_ptr<const platform::Bitmap> KXUAResourcePath::Png(int resourceId) {
   if (resourceId < 0 || !source_) return nullptr;
   if (scale_.IsDesign()) return source_->Png(resourceId);
@@ -112,29 +108,11 @@ std::shared_ptr<const platform::Bitmap> KXUAResourcePath::Png(int resourceId) {
   return it->second;
 }
 
-std::shared_ptr<const platform::Bitmap> KXUAImagesPngLuxEx::Face(ButtonFace face) const {
-  if (pathModule_ == nullptr) return nullptr;
-  int id = ResourceId(face);
-  if (id < 0) id = ResourceId(ButtonFace::Up);
-  return pathModule_->Png(id);
-}
-
-void KXUAColors::SetColorLookup(
-    std::function<std::optional<platform::Color>(const std::wstring&)> lookup) {
-  ColorLookup() = std::move(lookup);
-}
-
-std::optional<platform::Color> KXUAColors::Own(ButtonFace face) const {
-  if (face == ButtonFace::Up && colorUp_) return colorUp_;
-  const std::size_t i = Index(face);
-  if (source_ == Source::FromId && !ids_[i].empty() && ColorLookup())
-    if (auto color = ColorLookup()(ids_[i])) return color;
-  return direct_[i];
-}
-
-platform::Color KXUAColors::ColorOf(ButtonFace face) const {
-  if (auto color = Own(face)) return *color;
-  return Own(ButtonFace::Up).value_or(0x00FFFFFF);
+ClassInfo KXUAResourcePath::LayoutClass() {
+  return {lv::MakeComponent<KXUAResourcePath>(),
+          {{"ResourcePath", [](Component& c, const Json& v, LayoutContext&) {
+             lv::As<KXUAResourcePath>(c).SetDesignPath(lv::Text(v));
+           }}}};
 }
 
 }  // namespace kxua::ui
