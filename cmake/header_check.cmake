@@ -13,4 +13,6 @@ function(kxua_check_headers)
   endforeach()
   add_library(kxua_header_check OBJECT ${sources})
   target_link_libraries(kxua_header_check PRIVATE ${CHECK_LINK})
+  # Only whether they compile matters: no time is spent optimizing.
+  target_compile_options(kxua_header_check PRIVATE -O0)
 endfunction()

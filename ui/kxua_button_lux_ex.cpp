@@ -119,7 +119,8 @@ void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds,
     alignment = area_.alignment;
     layout = area_.layout;
   }
-  canvas.DrawText(area, Font(), color, Caption(), PlacementFormat(alignment, layout) | tf::SingleLine | tf::EndEllipsis);
+  canvas.DrawText(area, Font(), color, Caption(),
+                  PlacementFormat(alignment, layout) | tf::SingleLine | tf::EndEllipsis);
 }
 
 ClassInfo KXUAButtonLuxEx::LayoutClass() {

@@ -76,7 +76,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
   }
   const Color text = font_[state].value_or(font_[0].value_or(FontColor()));
   canvas.DrawText(bounds, Font(), text, Caption(),
-                    PlacementFormat(alignment_, VerticalLayout::Center) | tf::SingleLine);
+                  PlacementFormat(alignment_, VerticalLayout::Center) | tf::SingleLine);
 }
 
 ClassInfo KXUAButtonSkin::LayoutClass() {

@@ -18,7 +18,6 @@ namespace kxua {
 
 namespace {
 
-
 // Frames are named in the order they are made, so a name is never given twice.
 AlertHost::FrameId NextFrameId() {
   static std::atomic<AlertHost::FrameId> next{1};
