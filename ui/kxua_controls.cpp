@@ -1,6 +1,7 @@
 #include "ui/kxua_controls.h"
 
 #include "ui/pictures.h"
+#include "ui/painted_text.h"
 
 namespace kxua::ui {
 
@@ -141,7 +142,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     const Color text = shown == SkinState::Disabled ? contrast->grayText
                        : hot                         ? contrast->highlightText
                                                      : contrast->buttonText;
-    canvas.DrawText(bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
+    DrawControlText(*this, canvas, bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
     return;
   }
   const auto state = static_cast<std::size_t>(State());
@@ -154,7 +155,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     if (border_) canvas.FrameRect(bounds, *border_, 1);
   }
   const Color text = font_[state].value_or(font_[0].value_or(FontColor()));
-  canvas.DrawText(bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
+  DrawControlText(*this, canvas, bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
 }
 
 void KXUAButtonSkin::MouseEnter() {
@@ -290,7 +291,7 @@ void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds,
     alignment = area_.alignment;
     layout = area_.layout;
   }
-  canvas.DrawText(area, Font(), color, Caption(), FormatOf(alignment, layout) | tf::EndEllipsis);
+  DrawControlText(*this, canvas, area, Font(), color, Caption(), FormatOf(alignment, layout) | tf::EndEllipsis);
 }
 
 void KXUAButtonLuxEx::MouseEnter() {
