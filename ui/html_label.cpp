@@ -265,7 +265,7 @@ void HtmlLabel::Paint(platform::Canvas& canvas, const Rect& bounds) {
   if (PaintedTextsHeard()) TellPainted(canvas, bounds, layout);
 }
 
-void HtmlLabel::TellPainted(const platform::Canvas& canvas, const Rect& bounds, const HtmlLayout& layout) const {
+void HtmlLabel::TellPainted(const platform::Canvas& canvas, const Rect& bounds, const HtmlLayout& layout) {
   PaintedText shown{this, ShownText(), {}, canvas.ClipBox(), false};
   if (shown.text.empty()) return;
   std::wstring drawn;
@@ -308,6 +308,13 @@ std::wstring HtmlLabel::ShownText() const {
   std::wstring text;
   for (const HtmlItem& item : doc_.items) text += item.kind == HtmlItem::Kind::Text ? item.text : L"\n";
   return text;
+}
+
+std::wstring HtmlLabel::WholeTextIfShortened() const {
+  std::wstring drawn;
+  for (const HtmlFragment& f : Layout().fragments) drawn += f.text;
+  const std::wstring whole = ShownText();
+  return LeavesCharactersOut(whole, drawn) ? whole : std::wstring();
 }
 
 int HtmlLabel::ActionCount() const {

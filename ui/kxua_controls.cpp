@@ -280,18 +280,28 @@ void KXUAButtonLuxEx::PaintHighContrast(platform::Canvas& canvas, const Rect& bo
                                             : contrast.buttonText);
 }
 
-void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
-  if (Caption().empty()) return;
+Rect KXUAButtonLuxEx::CaptionArea(const Rect& bounds) const {
   Rect area = bounds;
-  TextAlignment alignment = TextAlignment::Center;
-  VerticalLayout layout = VerticalLayout::Center;
   if (activeAreaText_) {
     if (area_.right > 0) area.right = bounds.left + area_.right;
     if (area_.bottom > 0) area.bottom = bounds.top + area_.bottom;
-    alignment = area_.alignment;
-    layout = area_.layout;
   }
-  DrawControlText(*this, canvas, area, Font(), color, Caption(), FormatOf(alignment, layout) | tf::EndEllipsis);
+  return area;
+}
+
+std::uint32_t KXUAButtonLuxEx::CaptionFormat() const {
+  return activeAreaText_ ? FormatOf(area_.alignment, area_.layout) | tf::EndEllipsis
+                         : FormatOf(TextAlignment::Center, VerticalLayout::Center) | tf::EndEllipsis;
+}
+
+void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
+  if (Caption().empty()) return;
+  DrawControlText(*this, canvas, CaptionArea(bounds), Font(), color, Caption(), CaptionFormat());
+}
+
+std::wstring KXUAButtonLuxEx::WholeTextIfShortened() const {
+  const bool shortened = LayoutShortens(Font(), Caption(), CaptionArea({0, 0, Width(), Height()}), CaptionFormat());
+  return shortened ? Caption() : std::wstring();
 }
 
 void KXUAButtonLuxEx::MouseEnter() {

@@ -101,6 +101,11 @@ void Label::Paint(platform::Canvas& canvas, const Rect& bounds) {
   DrawControlText(*this, canvas, bounds, Font(), text, DisplayText(), Format());
 }
 
+std::wstring Label::WholeTextIfShortened() const {
+  const std::wstring text = DisplayText();
+  return LayoutShortens(Font(), text, {0, 0, Width(), Height()}, Format()) ? text : std::wstring();
+}
+
 Control::Action Label::ActionAt(int index) const {
   Action action = Control::ActionAt(index);
   action.role = platform::AccessibleRole::Link;

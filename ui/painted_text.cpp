@@ -33,7 +33,15 @@ bool LeavesCharactersOut(const std::wstring& whole, const std::wstring& shown) {
   return WithoutSpaces(whole) != WithoutSpaces(shown);
 }
 
-void DrawControlText(const Control& control, platform::Canvas& canvas, const platform::Rect& rect,
+bool LayoutShortens(const platform::Font& font, const std::wstring& text, const platform::Rect& rect,
+                    std::uint32_t format) {
+  auto measure = [&](const std::wstring& s) { return platform::Get().MeasureText(font, s); };
+  std::wstring drawn;
+  for (const platform::TextLine& line : platform::LayoutText(measure, text, rect, format)) drawn += line.text;
+  return LeavesCharactersOut(text, drawn);
+}
+
+void DrawControlText(Control& control, platform::Canvas& canvas, const platform::Rect& rect,
                      const platform::Font& font, platform::Color color, const std::wstring& text,
                      std::uint32_t format) {
   canvas.DrawText(rect, font, color, text, format);

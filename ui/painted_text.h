@@ -16,7 +16,7 @@ namespace kxua::ui {
 class Control;
 
 struct PaintedText {
-  const Control* control = nullptr;
+  Control* control = nullptr;
   std::wstring text;                   // the whole text, as plain text
   std::vector<platform::Rect> pieces;  // each line or run drawn, in window coordinates
   platform::Rect visible;              // what the control can paint: its rectangle within its parents'
@@ -37,12 +37,16 @@ bool PaintedTextsHeard();
 void TellPaintedText(const PaintedText& shown);
 
 // canvas.DrawText, and the listener told what of `text` showed.
-void DrawControlText(const Control& control, platform::Canvas& canvas, const platform::Rect& rect,
+void DrawControlText(Control& control, platform::Canvas& canvas, const platform::Rect& rect,
                      const platform::Font& font, platform::Color color, const std::wstring& text,
                      std::uint32_t format);
 
 // Whether `shown` leaves characters of `whole` out: the two compared without the
 // spaces and line breaks that wrapping takes or adds.
 bool LeavesCharactersOut(const std::wstring& whole, const std::wstring& shown);
+// Whether `text` laid out in `rect` with the text_format flags `format`, as every
+// canvas lays it out, leaves characters out.
+bool LayoutShortens(const platform::Font& font, const std::wstring& text, const platform::Rect& rect,
+                    std::uint32_t format);
 
 }  // namespace kxua::ui
