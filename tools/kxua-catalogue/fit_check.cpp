@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <cstdio>
-#include <cstdlib>
 
-#include "model/utf8.h"
 #include "ui/control.h"
 #include "ui/painted_text.h"
 
@@ -70,18 +67,9 @@ std::wstring HintAtEnd(demo::Target& target, const ui::PaintedText& text) {
 
 }  // namespace
 
-std::optional<FitResult> CheckFit(demo::Target& target) {
-  const platform::WindowHandle toast = target.ToastWindow();
-  if (toast == 0) return std::nullopt;
-  std::vector<ui::PaintedText> texts;
-  {
-    Heard heard;
-    platform::Get().RedrawNow(toast);
-    texts = std::move(heard.texts);
-  }
-  const std::optional<platform::AccessibleNode> tree = target.Accessible();
-  const std::wstring spoken = tree ? Normalized(Spoken(*tree)) : std::wstring();
-
+FitResult JudgeFit(const std::vector<ui::PaintedText>& texts, const std::wstring& spoken,
+                   const std::function<std::wstring(const ui::PaintedText&)>& hintOf) {
+  const std::wstring heard = Normalized(spoken);
   FitResult result;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const ui::PaintedText& text = texts[i];
@@ -92,15 +80,13 @@ std::optional<FitResult> CheckFit(demo::Target& target) {
     };
     for (const Rect& piece : text.pieces)
       if (!Shows(piece, text.visible)) {
-        if (getenv("FITDEBUG")) fprintf(stderr, "DEBUG %s [%s] piece %d,%d-%d,%d visible %d,%d-%d,%d font %d\n", Utf8FromWide(name).c_str(), Utf8FromWide(text.text).c_str(), piece.left, piece.top, piece.right, piece.bottom, text.visible.left, text.visible.top, text.visible.right, text.visible.bottom, text.control->Font().height);
         fault(FitFinding::Kind::Clipped);
         break;
       }
     if (text.shortened) {
       const std::wstring whole = Normalized(text.text);
-      if (Normalized(HintAtEnd(target, text)).find(whole) == std::wstring::npos)
-        fault(FitFinding::Kind::NoWholeHint);
-      if (spoken.find(whole) == std::wstring::npos) fault(FitFinding::Kind::NotForReaders);
+      if (Normalized(hintOf(text)).find(whole) == std::wstring::npos) fault(FitFinding::Kind::NoWholeHint);
+      if (heard.find(whole) == std::wstring::npos) fault(FitFinding::Kind::NotForReaders);
       result.shortened.push_back({name, text.text});
     }
     for (std::size_t j = i + 1; j < texts.size(); ++j)
@@ -109,6 +95,20 @@ std::optional<FitResult> CheckFit(demo::Target& target) {
         fault(FitFinding::Kind::Overlaps, texts[j].control->Name());
   }
   return result;
+}
+
+std::optional<FitResult> CheckFit(demo::Target& target) {
+  const platform::WindowHandle toast = target.ToastWindow();
+  if (toast == 0) return std::nullopt;
+  std::vector<ui::PaintedText> texts;
+  {
+    Heard heard;
+    platform::Get().RedrawNow(toast);
+    texts = std::move(heard.texts);
+  }
+  const std::optional<platform::AccessibleNode> tree = target.Accessible();
+  return JudgeFit(texts, tree ? Spoken(*tree) : std::wstring(),
+                  [&](const ui::PaintedText& text) { return HintAtEnd(target, text); });
 }
 
 }  // namespace kxua::catalogue

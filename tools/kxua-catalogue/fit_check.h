@@ -4,11 +4,13 @@
 // painted (ui/painted_text.h), not from pixels.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/kxua-demo/target.h"
+#include "ui/painted_text.h"
 
 namespace kxua::catalogue {
 
@@ -44,6 +46,11 @@ struct FitResult {
   std::vector<FitFinding> faults;
   std::vector<ShortenedText> shortened;
 };
+
+// Judges the texts one paint showed: `spoken` is all a screen reader gets of the
+// toast, `hintOf` the hint that shows once the mouse rests on a text.
+FitResult JudgeFit(const std::vector<ui::PaintedText>& texts, const std::wstring& spoken,
+                   const std::function<std::wstring(const ui::PaintedText&)>& hintOf);
 
 // Checks the toast that `target` shows now: paints it anew, and rests the mouse on
 // each shortened text for its hint. Nothing where the toast is painted by another
