@@ -87,7 +87,7 @@ FitResult JudgeFit(const std::vector<ui::PaintedText>& texts, const std::wstring
       const std::wstring whole = Normalized(text.text);
       if (Normalized(hintOf(text)).find(whole) == std::wstring::npos) fault(FitFinding::Kind::NoWholeHint);
       if (heard.find(whole) == std::wstring::npos) fault(FitFinding::Kind::NotForReaders);
-      result.shortened.push_back({name, text.text});
+      result.shortened.push_back({name, text.text, {text.visible.Width(), text.visible.Height()}});
     }
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       if (texts[j].control != text.control && texts[j].control->HostWindow() == text.control->HostWindow() &&

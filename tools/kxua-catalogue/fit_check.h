@@ -36,10 +36,12 @@ inline const char* FindingName(FitFinding::Kind kind) {
   return "unknown";
 }
 
-// A text shortened behind "..." as its frame's rule allows.
+// A text shortened behind "..." as its frame's rule allows, and the room its
+// control gave it.
 struct ShortenedText {
   std::wstring control;
   std::wstring text;
+  platform::Size room;
 };
 
 struct FitResult {

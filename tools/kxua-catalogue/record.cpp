@@ -32,7 +32,8 @@ json FitJson(const FitResult& fit) {
     faults.push_back(std::move(entry));
   }
   for (const ShortenedText& s : fit.shortened)
-    shortened.push_back({{"control", Utf8FromWide(s.control)}, {"text", Utf8FromWide(s.text)}});
+    shortened.push_back({{"control", Utf8FromWide(s.control)}, {"text", Utf8FromWide(s.text)},
+                         {"room", {s.room.width, s.room.height}}});
   return {{"faults", faults}, {"shortened", shortened}};
 }
 
