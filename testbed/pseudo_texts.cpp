@@ -36,9 +36,10 @@ std::wstring Lengthened(const std::wstring& word) {
   return out;
 }
 
-// The length of the format directive at `at` ("%s", "%-10ls", "%.2f", "%%", "%1%"),
-// or 0 when the "%" there starts none.
-std::size_t DirectiveLength(const std::wstring& text, std::size_t at) {
+}  // namespace
+
+std::size_t FormatDirectiveLength(const std::wstring& text, std::size_t at) {
+  if (at >= text.size() || text[at] != L'%') return 0;
   std::size_t i = at + 1;
   if (i < text.size() && text[i] == L'%') return 2;
   std::size_t digits = i;
@@ -55,6 +56,8 @@ std::size_t DirectiveLength(const std::wstring& text, std::size_t at) {
     return i + 1 - at;
   return 0;
 }
+
+namespace {
 
 // The length of the character reference at `at` ("&amp;", "&#233;"), or 0.
 std::size_t ReferenceLength(const std::wstring& text, std::size_t at) {
@@ -83,7 +86,7 @@ std::wstring Pseudolocalize(const std::wstring& text) {
       const std::size_t close = text.find(L'>', i);
       if (close != std::wstring::npos) kept = close + 1 - i, tag = true;
     } else if (c == L'%') {
-      kept = DirectiveLength(text, i);
+      kept = FormatDirectiveLength(text, i);
     } else if (c == L'&') {
       kept = ReferenceLength(text, i);
     }

@@ -15,4 +15,9 @@ inline constexpr wchar_t kPseudoLanguage[] = L"pseudo";
 
 std::wstring Pseudolocalize(const std::wstring& text);
 
+// The length of the format directive that starts at `at` ("%s", "%-10ls", "%.2f",
+// "%%", "%1%"), as the pseudo-language keeps it whole; 0 when the "%" there, or the
+// character, starts none.
+std::size_t FormatDirectiveLength(const std::wstring& text, std::size_t at);
+
 }  // namespace kxua::testbed

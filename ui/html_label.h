@@ -94,7 +94,7 @@ class HtmlLabel : public Control {
 
  private:
   HtmlLayout LayOut(int width, int height, bool forSize) const;
-  // Tells the shown-text listener what `layout` showed at `bounds`.
+  // Tells the painted-text listener what `layout` showed at `bounds`.
   void TellPainted(const platform::Canvas& canvas, const Rect& bounds, const HtmlLayout& layout);
   int AnchorIndexAt(Point point) const;
   // Where the first laid-out piece of anchor `index` is; nothing when none shows.

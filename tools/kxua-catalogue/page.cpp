@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/text_template.h"
 #include "model/text_utils.h"
 #include "model/utf8.h"
 #include "testbed/pseudo_texts.h"
@@ -135,18 +134,18 @@ std::map<std::wstring, std::wstring> Translations(const std::string& language) {
 // without markup, stand in `shown` in their order. A translation of too few
 // letters to tell is never taken for one.
 bool ShowsTranslation(const std::wstring& shown, const std::wstring& translation) {
-  const wchar_t kMark = L'\x1';
-  const std::wstring plain = StripMarkup(FillTemplate(translation, {std::wstring(1, kMark), std::wstring(1, kMark)}));
+  const std::wstring plain = StripMarkup(translation);
   std::vector<std::wstring> words(1);
   int letters = 0;
-  for (wchar_t c : plain) {
-    if (c == kMark) {
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (const std::size_t directive = testbed::FormatDirectiveLength(plain, i)) {
       words.emplace_back();
-    } else {
-      words.back() += c;
-      // Accented letters count as letters whatever the locale.
-      letters += c > 0x7F || std::iswalnum(c) ? 1 : 0;
+      i += directive - 1;
+      continue;
     }
+    words.back() += plain[i];
+    // Accented letters count as letters whatever the locale.
+    letters += plain[i] > 0x7F || std::iswalnum(plain[i]) ? 1 : 0;
   }
   if (letters < 3) return false;
   std::size_t at = 0;
