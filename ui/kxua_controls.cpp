@@ -1,6 +1,7 @@
 #include "ui/kxua_controls.h"
 
 #include "ui/pictures.h"
+#include "ui/painted_text.h"
 
 namespace kxua::ui {
 
@@ -141,7 +142,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     const Color text = shown == SkinState::Disabled ? contrast->grayText
                        : hot                         ? contrast->highlightText
                                                      : contrast->buttonText;
-    canvas.DrawText(bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
+    DrawControlText(*this, canvas, bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
     return;
   }
   const auto state = static_cast<std::size_t>(State());
@@ -154,7 +155,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     if (border_) canvas.FrameRect(bounds, *border_, 1);
   }
   const Color text = font_[state].value_or(font_[0].value_or(FontColor()));
-  canvas.DrawText(bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
+  DrawControlText(*this, canvas, bounds, Font(), text, Caption(), FormatOf(alignment_, VerticalLayout::Center));
 }
 
 void KXUAButtonSkin::MouseEnter() {
@@ -279,18 +280,28 @@ void KXUAButtonLuxEx::PaintHighContrast(platform::Canvas& canvas, const Rect& bo
                                             : contrast.buttonText);
 }
 
-void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
-  if (Caption().empty()) return;
+Rect KXUAButtonLuxEx::CaptionArea(const Rect& bounds) const {
   Rect area = bounds;
-  TextAlignment alignment = TextAlignment::Center;
-  VerticalLayout layout = VerticalLayout::Center;
   if (activeAreaText_) {
     if (area_.right > 0) area.right = bounds.left + area_.right;
     if (area_.bottom > 0) area.bottom = bounds.top + area_.bottom;
-    alignment = area_.alignment;
-    layout = area_.layout;
   }
-  canvas.DrawText(area, Font(), color, Caption(), FormatOf(alignment, layout) | tf::EndEllipsis);
+  return area;
+}
+
+std::uint32_t KXUAButtonLuxEx::CaptionFormat() const {
+  return activeAreaText_ ? FormatOf(area_.alignment, area_.layout) | tf::EndEllipsis
+                         : FormatOf(TextAlignment::Center, VerticalLayout::Center) | tf::EndEllipsis;
+}
+
+void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
+  if (Caption().empty()) return;
+  DrawControlText(*this, canvas, CaptionArea(bounds), Font(), color, Caption(), CaptionFormat());
+}
+
+std::wstring KXUAButtonLuxEx::WholeTextIfShortened() const {
+  const bool shortened = LayoutShortens(Font(), Caption(), CaptionArea({0, 0, Width(), Height()}), CaptionFormat());
+  return shortened ? Caption() : std::wstring();
 }
 
 void KXUAButtonLuxEx::MouseEnter() {

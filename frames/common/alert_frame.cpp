@@ -220,9 +220,10 @@ std::wstring AlertFrame::AccessibleBody() const {
 
 void AlertFrame::CollectBodyText(const ui::Control& control, std::wstring& text) const {
   for (const ui::Control* child : control.Controls()) {
-    // The header holds the title and the count, the footer the product's name.
-    if (!child->Visible() || child == header_ || child == productName_ || child == TitleControl())
-      continue;
+    // The title names the alert and the footer holds the product's name; what else
+    // the header shows (the count, the position among the pages, an item's file
+    // name) is read with the body.
+    if (!child->Visible() || child == productName_ || child == TitleControl()) continue;
     const std::wstring shown = Trimmed(child->ShownText());
     if (!shown.empty()) text += (text.empty() ? L"" : L"\n") + shown;
     CollectBodyText(*child, text);

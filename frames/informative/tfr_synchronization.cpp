@@ -41,6 +41,7 @@ void TfrSynchronization::Fill(IUINotification& notification) {
   ShowText(notification, key::DetailsText, L"lbDetailText");
   ShowText(notification, key::DetailsText2, L"lbDetailText2");
   SetUpDetails(Find<ui::Control>(L"pDetails"), Find<ui::Control>(L"pDetailLines"));
+  FitToPanels(FitRule::HeaderAndBody);
 }
 
 }  // namespace kxua
