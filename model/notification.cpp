@@ -5,6 +5,12 @@
 
 namespace kxua {
 
+namespace {
+TextReadWitness witness = nullptr;
+}  // namespace
+
+void WitnessTextReads(TextReadWitness w) { witness = w; }
+
 std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::size_t capacity,
                       const std::wstring& fallback) {
   if (capacity == 0) return std::wstring();
@@ -18,6 +24,7 @@ std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::si
   std::copy_n(fallback.data(), preset, buffer.get());
   buffer[preset] = L'\0';
   notification->GetText(key, buffer.get());
+  if (witness != nullptr) witness(notification, key, capacity);
   buffer[kLongestProductText] = L'\0';  // a value without terminator still ends here
   return std::wstring(buffer.get(), std::find(buffer.get(), buffer.get() + limit, L'\0'));
 }

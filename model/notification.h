@@ -19,6 +19,12 @@ inline constexpr std::size_t kPathText = 1040;
 inline constexpr std::size_t kUrlText = 2048;
 inline constexpr std::size_t kDetectionPathText = 2080;  // a detected file's path, a blocked address
 
+// Told of every text read, with the capacity its reader chose: for the tools that
+// document what each frame reads, since the product's GetText takes no capacity
+// and so never learns it. Null (the default) tells nobody.
+using TextReadWitness = void (*)(IUINotification* notification, const wchar_t* key, std::size_t capacity);
+void WitnessTextReads(TextReadWitness witness);
+
 // The value cut to `capacity - 1` characters, as it would stand in a buffer of
 // `capacity` characters. A null notification gives the default.
 std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::size_t capacity,

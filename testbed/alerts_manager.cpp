@@ -88,6 +88,14 @@ std::size_t AlertsManager::RemovalCount() const {
   return removals_.size();
 }
 
+void AlertsManager::Forget() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  removals_.clear();
+  removals_.shrink_to_fit();
+  callBackHistory_.clear();
+  callBackHistory_.shrink_to_fit();
+}
+
 std::vector<IUIAlertsManagerCallBack*> AlertsManager::CallBackHistory() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return callBackHistory_;

@@ -70,6 +70,9 @@ class AlertsManager final : public IUIAlertsManager {
   std::size_t Pending(std::int32_t list) const;
   // How often the library asked for the total: once per check of the queue.
   int TotalCountCalls() const;
+  // Forgets the removals and callbacks recorded so far, as a product that records
+  // nothing: a long series of runs must not count the records as the library's.
+  void Forget();
 
   std::int32_t KXUA_PRODUCT_CALL GetTotalCount(std::uint32_t& count) override;
   std::int32_t KXUA_PRODUCT_CALL GetCount(const std::int32_t& list, std::uint32_t& count) override;

@@ -58,6 +58,14 @@ std::vector<std::wstring> ApplicationContext::InitializeNames() const {
   return initializeNames_;
 }
 
+void ApplicationContext::Forget() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  lookups_.clear();
+  lookups_.shrink_to_fit();
+  initializeNames_.clear();
+  initializeNames_.shrink_to_fit();
+}
+
 HRESULT ApplicationContext::Initialize(BSTR name) {
   std::lock_guard<std::mutex> lock(mutex_);
   initializeNames_.push_back(ToString(name));

@@ -24,6 +24,9 @@ class ApplicationContext final : public DispatchObject<IZYMApplicationContext> {
 
   std::vector<std::wstring> Lookups() const;
   std::vector<std::wstring> InitializeNames() const;
+  // Forgets the lookups and names recorded so far, as a product that records
+  // nothing: a long series of runs must not count the records as the library's.
+  void Forget();
 
   HRESULT STDMETHODCALLTYPE Initialize(BSTR name) override;
   HRESULT STDMETHODCALLTYPE Get(BSTR progId, IDispatch** object) override;

@@ -1,5 +1,7 @@
 #include "testbed/texts.h"
 
+#include "testbed/pseudo_texts.h"
+
 namespace kxua::testbed {
 
 // Which alert shows which ids (the ids go in the notification's values; the
@@ -224,9 +226,14 @@ const std::vector<ProductText>& ProductTexts() {
 }
 
 void AddProductTexts(Dictionary& dictionary, const std::wstring& language) {
-  const bool spanish = language == L"spa";
+  const bool spanish = language == L"spa", pseudo = language == kPseudoLanguage;
   for (const ProductText& text : ProductTexts())
-    dictionary.Add(text.id, spanish ? text.spanish : text.english);
+    dictionary.Add(text.id, spanish ? text.spanish : pseudo ? Pseudolocalize(text.english) : text.english);
+}
+
+const std::vector<std::wstring>& ProductLanguages() {
+  static const std::vector<std::wstring> languages = {L"eng", L"spa", kPseudoLanguage};
+  return languages;
 }
 
 }  // namespace kxua::testbed

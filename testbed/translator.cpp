@@ -7,8 +7,8 @@ namespace kxua::testbed {
 HRESULT Dictionary::Translate(BSTR textId, BSTR* text) {
   if (text == nullptr) return E_POINTER;
   *text = nullptr;
-  ++calls_;
-  auto it = texts_.find(ToString(textId));
+  asked_.push_back(ToString(textId));
+  auto it = texts_.find(asked_.back());
   if (it == texts_.end()) return E_FAIL;
   *text = SysAllocStringLen(it->second.data(), static_cast<UINT>(it->second.size()));
   return *text != nullptr ? S_OK : E_OUTOFMEMORY;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kxua/services.h"
 #include "testbed/com_object.h"
@@ -12,7 +13,9 @@ namespace kxua::testbed {
 class Dictionary final : public DispatchObject<IUADictionary> {
  public:
   void Add(const std::wstring& id, const std::wstring& text) { texts_[id] = text; }
-  int TranslateCalls() const { return calls_; }
+  int TranslateCalls() const { return static_cast<int>(asked_.size()); }
+  // Every id asked for, in order, known or not.
+  const std::vector<std::wstring>& Asked() const { return asked_; }
 
   // An unknown id is a failure, so the caller keeps the id.
   HRESULT STDMETHODCALLTYPE Translate(BSTR textId, BSTR* text) override;
@@ -20,7 +23,7 @@ class Dictionary final : public DispatchObject<IUADictionary> {
  private:
   ~Dictionary() override = default;
   std::map<std::wstring, std::wstring> texts_;
-  int calls_ = 0;
+  std::vector<std::wstring> asked_;
 };
 
 // "UA.TranslatorManager": hands out the dictionary of the chosen language.

@@ -332,6 +332,11 @@ void Control::MouseUp(const Event& event) {
 
 void Control::Click(Point point) { Fire(OnClick, point); }
 
+std::wstring Control::HintShown() const {
+  if (showHint_ && !hint_.empty()) return hint_;
+  return WholeTextIfShortened();
+}
+
 std::wstring Control::AccessibleName() const {
   if (!accessibleName_.empty()) return accessibleName_;
   std::wstring shown = ShownText();

@@ -152,6 +152,13 @@ class Control : public Component {
   void SetHint(const std::wstring& hint);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool on) { showHint_ = on; }
+  // The hint that shows while the mouse rests on the control: its own when
+  // ShowHint is on and it has one, else its whole text when the control shows that
+  // text shortened behind "..."; empty for none.
+  std::wstring HintShown() const;
+  // The whole text when what the control shows of it now leaves characters out;
+  // empty when it shows its text whole, or shows none.
+  virtual std::wstring WholeTextIfShortened() const { return {}; }
   platform::Cursor GetCursor() const { return cursor_; }
   void SetCursor(platform::Cursor cursor) { cursor_ = cursor; }
 

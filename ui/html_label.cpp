@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ui/painted_text.h"
+
 namespace kxua::ui {
 
 namespace {
@@ -255,6 +257,21 @@ void HtmlLabel::Paint(platform::Canvas& canvas, const Rect& bounds) {
     canvas.Line({bounds.left + rule.left, bounds.top + rule.top},
                 {bounds.left + rule.right, bounds.top + rule.top},
                 contrast != nullptr ? contrast->windowText : FontColor());
+  if (PaintedTextsHeard()) TellPainted(canvas, bounds, layout);
+}
+
+void HtmlLabel::TellPainted(const platform::Canvas& canvas, const Rect& bounds, const HtmlLayout& layout) {
+  PaintedText shown{this, ShownText(), {}, canvas.ClipBox(), false};
+  if (shown.text.empty()) return;
+  std::wstring drawn;
+  for (const HtmlFragment& f : layout.fragments) {
+    drawn += f.text;
+    if (!f.text.empty())
+      shown.pieces.push_back({bounds.left + f.rect.left, bounds.top + f.rect.top, bounds.left + f.rect.right,
+                              bounds.top + f.rect.bottom});
+  }
+  shown.shortened = LeavesCharactersOut(shown.text, drawn);
+  TellPaintedText(shown);
 }
 
 platform::Cursor HtmlLabel::CursorAt(Point point) {
@@ -286,6 +303,13 @@ std::wstring HtmlLabel::ShownText() const {
   std::wstring text;
   for (const HtmlItem& item : doc_.items) text += item.kind == HtmlItem::Kind::Text ? item.text : L"\n";
   return text;
+}
+
+std::wstring HtmlLabel::WholeTextIfShortened() const {
+  std::wstring drawn;
+  for (const HtmlFragment& f : Layout().fragments) drawn += f.text;
+  const std::wstring whole = ShownText();
+  return LeavesCharactersOut(whole, drawn) ? whole : std::wstring();
 }
 
 int HtmlLabel::ActionCount() const {

@@ -74,6 +74,7 @@ class HtmlLabel : public Control {
 
   // The text without markup, a line feed for each break and rule.
   std::wstring ShownText() const override;
+  std::wstring WholeTextIfShortened() const override;
   // One action per anchor, when clicks on anchors are handled.
   int ActionCount() const override;
   Action ActionAt(int index) const override;
@@ -90,6 +91,8 @@ class HtmlLabel : public Control {
 
  private:
   HtmlLayout LayOut(int width, int height, bool forSize) const;
+  // Tells the painted-text listener what `layout` showed at `bounds`.
+  void TellPainted(const platform::Canvas& canvas, const Rect& bounds, const HtmlLayout& layout);
   int AnchorIndexAt(Point point) const;
   // Where the first laid-out piece of anchor `index` is; nothing when none shows.
   std::optional<Rect> FirstPieceOf(int index) const;

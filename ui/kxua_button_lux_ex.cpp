@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/layout_values.h"
+#include "ui/painted_text.h"
 #include "ui/pictures.h"
 
 namespace kxua::ui {
@@ -108,19 +109,29 @@ void KXUAButtonLuxEx::PaintHighContrast(platform::Canvas& canvas, const Rect& bo
                                             : contrast.buttonText);
 }
 
-void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
-  if (Caption().empty()) return;
+Rect KXUAButtonLuxEx::CaptionArea(const Rect& bounds) const {
   Rect area = bounds;
-  TextAlignment alignment = TextAlignment::Center;
-  VerticalLayout layout = VerticalLayout::Center;
   if (activeAreaText_) {
     if (area_.right > 0) area.right = bounds.left + area_.right;
     if (area_.bottom > 0) area.bottom = bounds.top + area_.bottom;
-    alignment = area_.alignment;
-    layout = area_.layout;
   }
-  canvas.DrawText(area, Font(), color, Caption(),
-                  PlacementFormat(alignment, layout) | tf::SingleLine | tf::EndEllipsis);
+  return area;
+}
+
+std::uint32_t KXUAButtonLuxEx::CaptionFormat() const {
+  const std::uint32_t placement = activeAreaText_ ? PlacementFormat(area_.alignment, area_.layout)
+                                                  : PlacementFormat(TextAlignment::Center, VerticalLayout::Center);
+  return placement | tf::SingleLine | tf::EndEllipsis;
+}
+
+void KXUAButtonLuxEx::PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color) {
+  if (Caption().empty()) return;
+  DrawControlText(*this, canvas, CaptionArea(bounds), Font(), color, Caption(), CaptionFormat());
+}
+
+std::wstring KXUAButtonLuxEx::WholeTextIfShortened() const {
+  const bool shortened = LayoutShortens(Font(), Caption(), CaptionArea({0, 0, Width(), Height()}), CaptionFormat());
+  return shortened ? Caption() : std::wstring();
 }
 
 ClassInfo KXUAButtonLuxEx::LayoutClass() {

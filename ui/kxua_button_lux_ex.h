@@ -47,10 +47,14 @@ class KXUAButtonLuxEx : public PressableControl {
   void SetEnabled(bool enabled) override;
 
   void Paint(platform::Canvas& canvas, const Rect& bounds) override;
+  std::wstring WholeTextIfShortened() const override;
 
  private:
   void PaintHighContrast(platform::Canvas& canvas, const Rect& bounds,
                          const platform::SystemColors& contrast);
+  // Where the caption goes within the button at `bounds`, and how.
+  Rect CaptionArea(const Rect& bounds) const;
+  std::uint32_t CaptionFormat() const;
   void PaintCaption(platform::Canvas& canvas, const Rect& bounds, Color color);
 
   KXUAColors* backColors_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/kxua_button_skin.h"
 
 #include "ui/layout_values.h"
+#include "ui/painted_text.h"
 
 namespace kxua::ui {
 
@@ -61,7 +62,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     const Color text = shown == SkinState::Disabled ? contrast->grayText
                        : hot                         ? contrast->highlightText
                                                      : contrast->buttonText;
-    canvas.DrawText(bounds, Font(), text, Caption(),
+    DrawControlText(*this, canvas, bounds, Font(), text, Caption(),
                     PlacementFormat(alignment_, VerticalLayout::Center) | tf::SingleLine);
     return;
   }
@@ -75,7 +76,7 @@ void KXUAButtonSkin::Paint(platform::Canvas& canvas, const Rect& bounds) {
     if (border_) canvas.FrameRect(bounds, *border_, 1);
   }
   const Color text = font_[state].value_or(font_[0].value_or(FontColor()));
-  canvas.DrawText(bounds, Font(), text, Caption(),
+  DrawControlText(*this, canvas, bounds, Font(), text, Caption(),
                   PlacementFormat(alignment_, VerticalLayout::Center) | tf::SingleLine);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/layout_values.h"
 
 #include "platform/text_layout.h"
+#include "ui/painted_text.h"
 
 namespace kxua::ui {
 
@@ -89,7 +90,12 @@ void Label::Paint(platform::Canvas& canvas, const Rect& bounds) {
   // A label under the hand cursor is clicked like a link, and looks like one.
   if (contrast != nullptr)
     text = GetCursor() == platform::Cursor::Hand ? contrast->hotLight : contrast->windowText;
-  canvas.DrawText(bounds, Font(), text, DisplayText(), Format());
+  DrawControlText(*this, canvas, bounds, Font(), text, DisplayText(), Format());
+}
+
+std::wstring Label::WholeTextIfShortened() const {
+  const std::wstring text = DisplayText();
+  return LayoutShortens(Font(), text, {0, 0, Width(), Height()}, Format()) ? text : std::wstring();
 }
 
 Control::Action Label::ActionAt(int index) const {

@@ -37,6 +37,7 @@ class Label : public Control {
   // The caption as the label shows it.
   std::wstring DisplayText() const;
   std::wstring ShownText() const override { return DisplayText(); }
+  std::wstring WholeTextIfShortened() const override;
   // A label that answers clicks is a link.
   Action ActionAt(int index) const override;
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include "ui/class_registry.h"
 #include "ui/control.h"
@@ -181,19 +182,24 @@ class Loader final : public LayoutContext {
   std::set<Component*> ownComponents_;            // made or extended by this layout
 };
 
-// The root class a layout declares, read once per layout: frames look theirs up
-// every time one is created. Layouts live as long as the program (embedded, or
-// constant texts): their text names them.
-const LayoutRoot& CachedRoot(const LayoutSource& source) {
+// The root class a layout declares: as the build read it, or read once per layout:
+// frames look theirs up every time one is created. Layouts live as long as the
+// program (embedded, or constant texts): their text names them.
+struct RootNames {
+  std::string_view className, inherits;
+};
+
+RootNames CachedRoot(const LayoutSource& source) {
+  if (source.className != nullptr) return {source.className, source.inherits != nullptr ? source.inherits : ""};
   static std::mutex mutex;
   static std::map<const char*, LayoutRoot> roots;
   std::lock_guard<std::mutex> lock(mutex);
   auto it = roots.find(source.text);
   if (it == roots.end()) it = roots.emplace(source.text, ReadLayoutRoot(source)).first;
-  return it->second;
+  return {it->second.className, it->second.inherits};
 }
 
-const LayoutSource* FindIn(const std::vector<LayoutSource>& layouts, const std::string& className) {
+const LayoutSource* FindIn(const std::vector<LayoutSource>& layouts, std::string_view className) {
   for (const LayoutSource& source : layouts)
     if (CachedRoot(source).className == className) return &source;
   return nullptr;
@@ -226,7 +232,7 @@ void LoadLayoutOf(const std::vector<LayoutSource>& layouts, const std::string& c
   std::vector<const LayoutSource*> chain{&FindLayout(layouts, className)};
   // A toolkit class ends the chain: a sample layout of a plain TFrame is no base.
   for (;;) {
-    const std::string& inherits = CachedRoot(*chain.back()).inherits;
+    const std::string inherits(CachedRoot(*chain.back()).inherits);
     const LayoutSource* base = classes.Find(inherits) != nullptr ? nullptr : FindIn(layouts, inherits);
     if (base == nullptr) break;
     if (std::find(chain.begin(), chain.end(), base) != chain.end())

@@ -31,6 +31,11 @@ struct LayoutSource {
   const char* path;  // the file in the source tree, for messages
   const char* text;
   std::size_t size;
+  // A layout embedded at build time carries the root class the build read from it
+  // ("inherits" empty when it names none) and lives as long as the program: its
+  // parse is kept for the process. Null for any other layout.
+  const char* className = nullptr;
+  const char* inherits = nullptr;
 };
 
 class LayoutError : public std::runtime_error {
@@ -75,11 +80,12 @@ struct LayoutRoot {
 LayoutRoot ReadLayoutRoot(const LayoutSource& source);
 
 // The layout of `family` whose root class is `className`. Each layout's root is
-// read once: frames look theirs up every time one is created. Throws LayoutError
-// when the family has none.
+// read once (by the build, for embedded layouts): frames look theirs up every time
+// one is created. Throws LayoutError when the family has none.
 const LayoutSource& FindLayout(const std::vector<LayoutSource>& family, const std::string& className);
 
-// Lets go of the layouts parsed while the library ran (see RunCaches).
+// Lets go of the layouts parsed while the library ran (see RunCaches); embedded
+// layouts never change, and their parse stays.
 void ReleaseParsedLayouts();
 
 }  // namespace kxua::ui

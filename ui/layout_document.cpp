@@ -72,7 +72,7 @@ class LineRecordingSax {
     return dom_.start_object(size);
   }
   bool key(std::string& name) {
-    const int line = LineAt(source_, offset_);
+    const int line = LineOf(offset_);
     // A repeated key would silently replace the first one.
     if (!keys_.back().insert(name).second)
       throw LayoutError(source_.path, line, "\"" + name + "\" appears twice in one object");
@@ -97,11 +97,22 @@ class LineRecordingSax {
   std::vector<int> TakeLines() { return std::move(lines_); }
 
  private:
+  // The line of `offset`, counted on from the last key's: keys come in order.
+  int LineOf(std::size_t offset) {
+    offset = std::min(offset, source_.size);
+    if (offset < counted_) return LineAt(source_, offset);
+    line_ += static_cast<int>(std::count(source_.text + counted_, source_.text + offset, '\n'));
+    counted_ = offset;
+    return line_;
+  }
+
   const LayoutSource& source_;
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
   const std::size_t& offset_;
   std::vector<std::set<std::string>> keys_;
   std::vector<int> lines_;
+  std::size_t counted_ = 0;  // where line_ was counted to
+  int line_ = 1;
 };
 
 void Flatten(const std::string& name, const Json& value, const std::string& top,
@@ -164,15 +175,17 @@ std::shared_ptr<const ParsedLayout> ParseLayout(const LayoutSource& source) {
   return layout;
 }
 
-// While the library runs, each layout is parsed once and every frame of its class is
-// made from the parsed form. Found by the address of its text, and taken only when
-// the text there is still the one parsed: a layout given as a passing string must
-// not find another one's parse at the same address.
+// Each embedded layout is parsed once per process, when a frame first needs it: its
+// text never changes. While the library runs, any other layout is parsed once too,
+// and let go when the run ends. Found by the address of its text, and taken only
+// when the text there is still the one parsed: a layout given as a passing string
+// must not find another one's parse at the same address.
 class ParsedLayouts {
  public:
   static constexpr std::size_t kMostLayouts = 128;
 
   std::shared_ptr<const ParsedLayout> Of(const LayoutSource& source) {
+    if (source.className != nullptr) return Embedded(source);
     if (!RunCaches::Active()) return ParseLayout(source);
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -198,8 +211,22 @@ class ParsedLayouts {
     std::string text;  // as it was parsed
     std::shared_ptr<const ParsedLayout> layout;
   };
+
+  // Bounded by the layouts the build embedded.
+  std::shared_ptr<const ParsedLayout> Embedded(const LayoutSource& source) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = embedded_.find(source.text);
+      if (it != embedded_.end()) return it->second;
+    }
+    std::shared_ptr<const ParsedLayout> layout = ParseLayout(source);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return embedded_.emplace(source.text, layout).first->second;
+  }
+
   std::mutex mutex_;
   std::unordered_map<const char*, Kept> layouts_;
+  std::unordered_map<const char*, std::shared_ptr<const ParsedLayout>> embedded_;
 };
 
 ParsedLayouts& Layouts() {

@@ -1,6 +1,8 @@
 #include "ui/panel.h"
 #include "ui/layout_values.h"
 
+#include "ui/painted_text.h"
+
 namespace kxua::ui {
 
 void Panel::SetTransparent(bool on) {
@@ -13,7 +15,8 @@ void Panel::Paint(platform::Canvas& canvas, const Rect& bounds) {
   const platform::SystemColors* contrast = HighContrast();
   if (!transparent_) canvas.FillRect(bounds, contrast != nullptr ? contrast->window : GetColor());
   if (!Caption().empty())
-    canvas.DrawText(bounds, Font(), contrast != nullptr ? contrast->windowText : FontColor(), Caption(),
+    DrawControlText(*this, canvas, bounds, Font(), contrast != nullptr ? contrast->windowText : FontColor(),
+                    Caption(),
                     platform::text_format::Center | platform::text_format::VCenter |
                         platform::text_format::SingleLine);
 }

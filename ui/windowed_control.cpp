@@ -126,8 +126,9 @@ void WindowedControl::Forget(Control& control) {
 void WindowedControl::HintChanged(Control& control) {
   if (&control != hovered_) return;
   if (!ShownHint().empty()) {
-    if (control.ShowHint() && !control.Hint().empty())
-      hint_->Show(control.Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_));
+    const std::wstring hint = control.HintShown();
+    if (!hint.empty())
+      hint_->Show(hint, platform::Get().ClientToScreen(Handle(), lastMouse_));
     else
       HideHint();
   } else {
@@ -279,16 +280,15 @@ void WindowedControl::ButtonUp(Point point, MouseButton button) {
 void WindowedControl::RestartHint() {
   HideHint();
   hintTimer_.SetEnabled(false);
-  if (hovered_ != nullptr && hovered_->ShowHint() && !hovered_->Hint().empty())
-    hintTimer_.SetEnabled(true);
+  if (hovered_ != nullptr && !hovered_->HintShown().empty()) hintTimer_.SetEnabled(true);
 }
 
 void WindowedControl::ShowHintNow() {
   hintTimer_.SetEnabled(false);
-  if (hovered_ == nullptr || !hovered_->ShowHint() || hovered_->Hint().empty()) return;
+  const std::wstring hint = hovered_ != nullptr ? hovered_->HintShown() : std::wstring();
+  if (hint.empty()) return;
   if (!hint_) hint_ = std::make_unique<HintWindow>();
-  hint_->Show(hovered_->Hint(), platform::Get().ClientToScreen(Handle(), lastMouse_), highContrast_,
-              scale_);
+  hint_->Show(hint, platform::Get().ClientToScreen(Handle(), lastMouse_), highContrast_, scale_);
 }
 
 void WindowedControl::HideHint() {

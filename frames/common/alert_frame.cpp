@@ -129,8 +129,10 @@ const ui::Control* AlertFrame::TitleControl() const {
 std::wstring AlertFrame::AccessibleTitle() const { return AccessibleTitleOf(TitleControl()); }
 
 std::wstring AlertFrame::AccessibleBody() const {
-  // The header holds the title and the count, the footer the product's name.
-  return AccessibleBodyOf(*this, {header_, productName_, TitleControl()});
+  // The title names the alert and the footer holds the product's name; what else the
+  // header shows (the count, the position among the pages, an item's file name) is
+  // read with the body.
+  return AccessibleBodyOf(*this, {productName_, TitleControl()});
 }
 
 bool AlertFrame::CreateFrameWindow() {

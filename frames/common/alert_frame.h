@@ -225,6 +225,13 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // handlers idle, so they do not fight the heights it sets. By default the host
   // takes the frame's height.
   virtual void FitPosted() { FitHostHeight(); }
+  // Fits the frame to its panels and the host to the frame. The header and body
+  // rule adds the heights of Panel1 and Panel5; the lowest-panel rule takes the
+  // bottom of the lowest visible panel. The resize handlers fit when a panel's size
+  // changes; a frame that follows its content fits at the end of its fill too, as
+  // its layout's height need not be its content's.
+  enum class FitRule { HeaderAndBody, LowestPanel };
+  void FitToPanels(FitRule rule);
 
   std::intptr_t WndProc(const platform::Message& message) override;
 
@@ -237,11 +244,6 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   // Pages one way, when there is a notification that way.
   void Page(Pager::Way way);
   void UpdateCounter();
-  // Fits the frame to its panels and the host to the frame. The header and body
-  // rule adds the heights of Panel1 and Panel5; the lowest-panel rule takes the
-  // bottom of the lowest visible panel.
-  enum class FitRule { HeaderAndBody, LowestPanel };
-  void FitToPanels(FitRule rule);
   void RunPostedFit();
 
   AlertHost* host_;

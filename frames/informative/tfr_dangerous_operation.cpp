@@ -26,6 +26,7 @@ void TfrDangerousOperation::Fill(IUINotification& notification) {
       FillTemplate(ruleTemplate_, {ReadNumber(&notification, key::InterceptionRuleShowID, 0)});
   Find<ui::Control>(L"lbRule")->SetCaption(rule.substr(0, kText - 1));
   ShowPath(Find<ui::Control>(L"lbPath"), DisplayPath(ReadText(&notification, key::Path, kPathText)));
+  FitToPanels(FitRule::HeaderAndBody);
 }
 
 void TfrDangerousOperation::lbPathClick() {

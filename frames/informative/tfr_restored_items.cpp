@@ -39,6 +39,7 @@ void TfrRestoredItems::Fill(IUINotification& notification) {
   const PathParts parts = SplitPath(restorationPath);
   const bool hasFolder = restorationPath.find(L'\\') != std::wstring::npos;
   ShowPath(Find<ui::Control>(L"lbPath"), DisplayPath(hasFolder ? parts.folder : restorationPath));
+  FitToPanels(FitRule::HeaderAndBody);
 }
 
 void TfrRestoredItems::kxzeButtonOpenFolderClick() {

@@ -37,6 +37,7 @@ void TfrSynchronization::Fill(IUINotification& notification) {
   ShowText(notification, key::DetailsText, L"lbDetailText");
   ShowText(notification, key::DetailsText2, L"lbDetailText2");
   Details().SetUp(Find<ui::Control>(L"pDetails"), Find<ui::Control>(L"pDetailLines"), Texts());
+  FitToPanels(FitRule::HeaderAndBody);
 }
 
 }  // namespace kxua

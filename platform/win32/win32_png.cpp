@@ -48,8 +48,12 @@ std::optional<platform::Bitmap> Win32Platform::DecodePng(const std::uint8_t* dat
   if (FAILED(factory->CreateStream(stream.Receive())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
     return std::nullopt;
+  // The PNG decoder by its class: asking the factory for one by container format
+  // walks every registered codec first, which costs the first picture of a process
+  // milliseconds.
   ComRef<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.Receive())) ||
+  if (FAILED(CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_IWICBitmapDecoder,
+                              decoder.ReceiveVoid())) ||
       FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)))
     return std::nullopt;
   ComRef<IWICBitmapFrameDecode> frame;

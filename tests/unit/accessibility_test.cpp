@@ -182,7 +182,8 @@ TEST(Accessibility, EachFamilyReadsAsAnAlertWithItsTitleTextAndActions) {
          ASSERT_EQ(1u, requests.size());
          EXPECT_EQ(L"Zym.ExtendedAction", requests[0].objectName);
        }},
-      {"reboot", ListAlerts, {reboot()}, L"Restart needed", L"Restart your PC\nto neutralize the item.",
+      // The header's file name and the page's position are read with the body.
+      {"reboot", ListAlerts, {reboot()}, L"Restart needed", L"invoice.exe\nDetails\nRestart your PC\nto neutralize the item.",
        {{kButton, L"Close"}, {kLink, L"Details"}, {kButton, L"Restart now"}}, L"Restart now",
        [](ToastRun& t, const Notices&) {
          const auto requests = t.product.Actions().Requests();
@@ -206,7 +207,7 @@ TEST(Accessibility, EachFamilyReadsAsAnAlertWithItsTitleTextAndActions) {
       {"detection, paging", ListNotifications,
        {Detection(L"\\??\\C:\\Users\\Public\\Downloads\\free_game_setup.exe"), Detection(L"\\??\\C:\\Temp\\b.exe")},
        L"2 threats removed",
-       L"This program was removed before it could do any harm.\nProgram name:\nfree_game_setup.exe\n"
+       L"1 of 2\nThis program was removed before it could do any harm.\nProgram name:\nfree_game_setup.exe\n"
        L"C:\\Users\\Public\\Downloads",
        {{kButton, L"Close"}, {kButton, L"Previous"}, {kButton, L"Next"}, {kLink, L"C:\\Users\\Public\\Downloads"}},
        L"Close",

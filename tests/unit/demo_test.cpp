@@ -11,8 +11,10 @@
 #include "model/alert_colors.h"
 #include "model/product_info.h"
 #include "model/usage_tracker.h"
+#include "model/utf8.h"
 #include "model/white_label_catalogue.h"
 #include "run_fixture.h"
+#include "testbed/pseudo_texts.h"
 #include "ui/layout.h"
 #include "tools/kxua-demo/driver.h"
 #include "tools/kxua-demo/sim_target.h"
@@ -433,6 +435,13 @@ TEST_F(BrandedRunTest, TheDemoBrandIsInstalledUnlessTheScenarioSaysNone) {
       {R"({"brand": "none", "alerts": [{"values": {"FormType": 13}}],
            "input": [{"at": 500, "finalize": true}]})",
        {}},
+      // The pseudo-language is the translator's; the brand has no strings in it and
+      // gives its English ones.
+      {R"({"language": "pseudo", "alerts": [{"values": {"FormType": 13}}],
+           "input": [{"at": 500, "finalize": true}]})",
+       {"toaster.SetTexts(Harbor Guard Internet Security|" +
+        Utf8FromWide(testbed::Pseudolocalize(L"You have new notifications")) + "|" +
+        Utf8FromWide(testbed::Pseudolocalize(L"Click here to review them")) + ")"}},
   };
   std::vector<std::uint32_t> edges;
   for (const auto& c : cases) {
@@ -458,9 +467,10 @@ TEST_F(BrandedRunTest, TheDemoBrandIsInstalledUnlessTheScenarioSaysNone) {
   }
   // The toast's edge takes the brand's title colour, whatever the language; without
   // the brand it keeps the layout's own.
-  ASSERT_EQ(3u, edges.size());
+  ASSERT_EQ(4u, edges.size());
   EXPECT_EQ(edges[0], edges[1]);
   EXPECT_NE(edges[0], edges[2]);
+  EXPECT_EQ(edges[0], edges[3]);
 }
 
 // A frame that reports to the product's tracking service, as campaign frames do.

@@ -16,6 +16,10 @@
 #include "ui/label.h"
 
 namespace kxua {
+
+// Layouts the build reads oddly or not at all (tests/unit/embedded/).
+std::vector<ui::LayoutSource> OddLayouts();
+
 namespace {
 
 std::vector<ui::LayoutSource> AllLayouts() {
@@ -93,6 +97,60 @@ TEST(Layouts, TheHostWindowLayout) {
   form.SetClientSize(300, 80);
   EXPECT_EQ(test::Get(form, L"Fondo").BoundsRect(), (platform::Rect{0, 0, 300, 80}))
       << "anchored to every edge, it covers the client area";
+}
+
+TEST(EmbeddedLayouts, TheBuildReadsEveryRootAsTheLoaderDoes) {
+  std::vector<ui::LayoutSource> all = AllLayouts();
+  for (const ui::LayoutSource& source : FrameLayouts()) all.push_back(source);
+  for (const ui::LayoutSource& source : all) {
+    SCOPED_TRACE(source.path);
+    ASSERT_NE(nullptr, source.className) << "the build read its root";
+    ASSERT_NE(nullptr, source.inherits);
+    const ui::LayoutRoot root = ui::ReadLayoutRoot(source);
+    EXPECT_EQ(root.className, source.className);
+    EXPECT_EQ(root.inherits, source.inherits);
+  }
+}
+
+TEST(EmbeddedLayouts, ALayoutWithAMistakeIsFoundByItsRootAndReportedWhenLoaded) {
+  sim::ScopedSimPlatform sim;
+  const std::vector<ui::LayoutSource> odd = OddLayouts();
+  const struct {
+    const char* file;
+    const char* className;  // as the build read it; null: left to the loader
+    const char* inherits;
+    const char* found;      // the class it is found by
+    int errorLine;          // of the mistake its load reports; 0: it loads
+  } cases[] = {
+      {"commented.layout.json", "TfrCommentedTest", "TFrame", "TfrCommentedTest", 0},
+      {"plain.layout.json", "TFrame", "", "TFrame", 0},
+      {"trailing_comment.layout.json", "TfrTrailingTest", "TFrame", "TfrTrailingTest", 0},
+      {"not_a_name.layout.json", nullptr, nullptr, "TfrOddTest", 1},
+      {"broken.layout.json", "TfrBrokenTest", "", "TfrBrokenTest", 4},
+      {"dup_class.layout.json", "TfrDupB", "", "TfrDupB", 1},
+  };
+  ASSERT_EQ(std::size(cases), odd.size());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].file);
+    EXPECT_NE(std::string(odd[i].path).find(cases[i].file), std::string::npos);
+    if (cases[i].className == nullptr) {
+      EXPECT_EQ(nullptr, odd[i].className);
+    } else {
+      ASSERT_NE(nullptr, odd[i].className);
+      EXPECT_STREQ(cases[i].className, odd[i].className);
+      EXPECT_STREQ(cases[i].inherits, odd[i].inherits);
+    }
+    EXPECT_EQ(odd[i].path, ui::FindLayout(odd, cases[i].found).path);
+    const std::string found = cases[i].found;
+    test::LayoutFrame frame(std::wstring(found.begin(), found.end()), 0);
+    try {
+      ui::LoadLayoutOf(odd, found, frame, test::HandlerLog().Lookup());
+      EXPECT_EQ(0, cases[i].errorLine) << "loads";
+    } catch (const ui::LayoutError& error) {
+      EXPECT_NE(error.File().find(cases[i].file), std::string::npos) << error.what();
+      EXPECT_EQ(cases[i].errorLine, error.Line()) << error.what();
+    }
+  }
 }
 
 TEST(Layouts, TextIsUnicodeAndEscapesWork) {

@@ -71,6 +71,27 @@ TEST_F(PagedInformativeTest, BothAreRegisteredInBothListsAndRefreshedByTheHost) 
     }
 }
 
+// A frame whose height follows its content fits it once filled, also when the fill
+// left its body as high as the layout had it: the layout's height is a guess, and
+// the footer was cut off when it guessed short.
+TEST_F(PagedInformativeTest, FramesThatFollowTheirContentFitItAfterTheFill) {
+  auto update = std::make_shared<testbed::Notification>();
+  update->SetText(key::TitleText, L"IDS_RESTORED").SetText(key::MainText, L"IDS_OPEN");
+  const struct {
+    std::int32_t formType;
+    std::shared_ptr<testbed::Notification> notice;
+  } cases[] = {
+      {alerts_form::TfrDangerousOperation, Operation(L"\\??\\C:\\Tools\\tool.exe", 12)},
+      {alerts_form::TfrRestoredItems, Restored(L"report.docx", L"\\??\\C:\\Users\\Public\\report.docx")},
+      {alerts_form::TfrSynchronization, update},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formType);
+    Make(ListAlerts, c.formType, c.notice);
+    EXPECT_EQ(Get(L"Panel1").Height() + Get(L"Panel5").Height(), frame->Height());
+  }
+}
+
 TEST_F(PagedInformativeTest, TheRuleTemplateGetsTheRuleNumberAndNothingElse) {
   const struct {
     const wchar_t* translation;

@@ -93,8 +93,9 @@ TEST_F(ShownDataTest, EveryFrameShowsNamesAndPathsAsSent) {
         EXPECT_LE(item.rect.bottom, item.clip.bottom + lineHeight / 4)
             << "a line cut off below its label: " << Narrow(item.text);
       }
-      if (painted.find(L"invoice") != std::wstring::npos)
+      if (painted.find(L"invoice") != std::wstring::npos) {
         EXPECT_NE(std::wstring::npos, painted.find(L".pdf.exe")) << "the file name lost its extension: " << Narrow(painted);
+      }
     }
   }
   EXPECT_EQ(28, frames);

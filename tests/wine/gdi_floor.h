@@ -2,7 +2,8 @@
 // sample toast. A plain Win32/GDI child window of a top-most tool window, painted
 // double-buffered with the same content as tests/layouts/sample_toast.layout.json
 // (6 panels, 5 labels, 3 word-wrapped texts, 2 pictures from 32-bit bitmaps decoded
-// beforehand, 5 buttons), with fonts made once, no layout engine and no toolkit.
+// beforehand, 5 buttons), with fonts made once, no layout engine and no toolkit;
+// and the whole road of an alert in such a program (Road).
 #pragma once
 
 #include <windows.h>
@@ -249,6 +250,80 @@ class Toast {
   HFONT title_ = nullptr, close_ = nullptr, body_ = nullptr, button_ = nullptr, footer_ = nullptr;
   Picture icon_, info_, leftArrow_, rightArrow_;
   double lastPaintMs_ = 0;
+};
+
+// The road of one alert in a plain program, as the library takes it: a posted
+// signal starts a 10 ms timer that coalesces signals; when it fires, a top-most tool
+// window of the toast's size that does not activate is created in the work area's
+// bottom-right corner (above the taskbar), shown and painted double-buffered by
+// `painter`.
+class Road {
+ public:
+  static constexpr int kWidth = 446, kHeight = 305, kMargin = 5;
+
+  explicit Road(Toast& painter) : painter_(painter) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KxuaFloorSignals";
+    RegisterClassW(&windowClass);
+    signals_ = CreateWindowExW(0, L"KxuaFloorSignals", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), this);
+  }
+  ~Road() {
+    Close();
+    DestroyWindow(signals_);
+  }
+  Road(const Road&) = delete;
+  Road& operator=(const Road&) = delete;
+
+  // The alert arrives.
+  void Signal() { PostMessageW(signals_, kSignal, 0, 0); }
+  // The toast, once shown and painted; null before.
+  HWND Painted() const {
+    return toast_ != nullptr && IsWindowVisible(toast_) && !GetUpdateRect(toast_, nullptr, FALSE) ? toast_
+                                                                                                  : nullptr;
+  }
+  // The alert is done.
+  void Close() {
+    if (toast_ != nullptr) DestroyWindow(toast_);
+    toast_ = nullptr;
+  }
+
+ private:
+  static constexpr UINT kSignal = WM_APP + 1;
+  static constexpr UINT_PTR kTimer = 1;
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<Road*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == kSignal) {
+      SetTimer(window, kTimer, 10, nullptr);
+      return 0;
+    }
+    if (message == WM_TIMER && wParam == kTimer) {
+      KillTimer(window, kTimer);
+      self->Show();
+      return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  void Show() {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    toast_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"KxuaFloorToast", L"",
+                             WS_POPUP, area.right - kMargin - kWidth, area.bottom - kMargin - kHeight, kWidth,
+                             kHeight, nullptr, nullptr, GetModuleHandleW(nullptr), &painter_);
+    ShowWindow(toast_, SW_SHOWNOACTIVATE);
+    UpdateWindow(toast_);
+  }
+
+  Toast& painter_;
+  HWND signals_ = nullptr;
+  HWND toast_ = nullptr;
 };
 
 }  // namespace kxua::gdi_floor

@@ -1,16 +1,19 @@
 // Benchmark, not a test: the host window on a real screen, as the product drives it
 // on a machine where it is installed (the demo brand, put in place as the product's
 // setup would and taken away at the end).
-// 1. How long an alert takes from the product's OnNewAlert to its frame's first
-//    paint completed (p50, p99 over 200 alerts). A notification stays on screen
-//    behind them, as in daily use: each single alert replaces it and gives it back.
+// 1. The road of an alert, from the product's posted signal to its toast painted
+//    (p50, p99 over 200 alerts), beside a plain program that takes the same road
+//    (tests/wine/gdi_floor.h: the 10 ms timer, a top-most tool window that does not
+//    activate, placed above the taskbar, shown, painted double-buffered), the two
+//    alternately so that the machine's load falls on both alike. The library shows
+//    the sample toast the floor paints, as a single alert; a notification stays on
+//    screen behind, as in daily use, and each single alert replaces it and gives it
+//    back. The same road to a real frame follows, for reference.
 // 2. The host's cost per OnAlertsChanged while a paging frame (a test frame with
 //    every shared control, standing in for the detection frames) shows 10 and then
 //    10,000 notifications: the same figure for both shows that it is O(1). Only the
 //    counter changes, so the repaint that follows covers the counter alone.
 // 3. Where a check's time goes: each input of the game-mode rules, read alone.
-// All beside the floor: a plain GDI program's paint of the largest toast
-// (tests/wine/gdi_floor.h), and how long the system's own 10 ms timer takes here.
 // Prints figures.
 #include <windows.h>
 
@@ -87,67 +90,95 @@ Percentiles PrintPercentiles(const char* what, std::vector<double> samples) {
   return {at(0.5), at(0.99), samples.back()};
 }
 
-// The floor's paint of the sample toast, and how long a 10 ms timer of the system
-// takes to fire here (WM_TIMER is served when nothing else waits).
-double floorPaint = 0;
-double timerLatency = 0;
+// The sample toast the floor paints (tests/layouts/sample_toast.layout.json), as a
+// single alert with its title from the notification: the library's side of the road.
+class SampleAlert final : public AlertFrame {
+ public:
+  static constexpr std::int32_t kFormType = 1000;  // no product alert has it
 
-void CALLBACK Fired(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  timerLatency = -1;  // fired
-}
-
-void MeasureTheFloor() {
-  gdi_floor::Toast toast;
-  std::vector<double> paints, timers;
-  for (int i = 0; i < 200; ++i) paints.push_back(toast.Repaint());
-  for (int i = 0; i < 50; ++i) {
-    timerLatency = 0;
-    const double start = NowMs();
-    SetTimer(nullptr, 0, 10, Fired);
-    PumpUntil([] { return timerLatency < 0; });
-    timers.push_back(NowMs() - start);
+  explicit SampleAlert(const FrameInput& input) : AlertFrame(input, Reads::OneNotification) {
+    const ui::EventHandler none = [](const ui::Event&) {};
+    LoadFrame(TestLayouts(), {{"Text1AnchorClick", none},
+                              {"Text1AnchorEnter", none},
+                              {"Text1AnchorExit", none},
+                              {"Text3ValueAnchorClick", none},
+                              {"imgInfoClick", none},
+                              {"BtnAllowClick", none},
+                              {"BtnDenyClick", none}});
   }
-  floorPaint = PrintPercentiles("floor: a plain GDI paint of the 446 x 305 sample toast", paints).p50;
-  timerLatency = PrintPercentiles("floor: the system's 10 ms timer, set to fired", timers).p50;
-}
+  std::wstring ClassName() const override { return L"TfrSampleToast"; }
 
-// Where the time from OnNewAlert to the first paint goes.
-std::vector<double> untilCheck, checkToPaint;
+ protected:
+  void Fill(IUINotification& notification) override {
+    ShowText(notification, key::TitleText, L"htmlProcessString");
+  }
+};
 
-std::vector<double> NewAlertToFirstPaint(testbed::AlertsManager& manager) {
-  std::vector<double> samples;
-  PumpUntil([] { return PaintedFrame() != nullptr; });  // the notification behind
+// Posted to the thread by the product's stand-in: an alert arrives. Its handling
+// queues the alert and calls OnNewAlert, as the product does on the run's thread.
+constexpr UINT kProductSignal = WM_APP + 7;
+
+// The samples of one road: the library's whole road, its two parts, and the floor's.
+struct Road {
+  std::vector<double> library, untilCheck, checkToPaint, floor;
+};
+
+// One alert of form type `formType` shown in place of the notification behind, from
+// the product's posted signal to its first paint completed; then closed, and the
+// notification back.
+void LibraryRoad(testbed::AlertsManager& manager, std::int32_t formType, Road& road) {
   const AlertFrame* behind = PaintedFrame();
-  for (int i = 0; i < kAlerts; ++i) {
-    const double start = NowMs();
-    manager.Add(ListAlerts, Notification(alerts_form::TfrGenericInformative), testbed::Signal::NewAlert);
-    double check = 0;
-    while (true) {
-      const AlertFrame* frame = PaintedFrame();
-      if (frame != nullptr && frame != behind) break;
-      MSG message;
-      if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (check == 0 && message.message == kMsgCheckAlerts) check = NowMs();
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      } else {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-      }
+  const double start = NowMs();
+  PostThreadMessageW(GetCurrentThreadId(), kProductSignal, 0, 0);
+  double check = 0;
+  for (;;) {
+    const AlertFrame* frame = PaintedFrame();
+    if (frame != nullptr && frame != behind) break;
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.hwnd == nullptr && message.message == kProductSignal)
+        manager.Add(ListAlerts, Notification(formType), testbed::Signal::NewAlert);
+      if (check == 0 && message.message == kMsgCheckAlerts) check = NowMs();
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     }
-    const double painted = NowMs();
-    samples.push_back(painted - start);
-    untilCheck.push_back(check - start);
-    checkToPaint.push_back(painted - check);
-    RunningHost()->CurrentFrame()->RequestClose();
-    PumpUntil([&] {
-      behind = PaintedFrame();
-      return behind != nullptr && behind->ClassName() == L"TfrPagingTest";
-    });
   }
-  return samples;
+  const double painted = NowMs();
+  road.library.push_back(painted - start);
+  road.untilCheck.push_back(check - start);
+  road.checkToPaint.push_back(painted - check);
+  RunningHost()->CurrentFrame()->RequestClose();
+  PumpUntil([&] {
+    const AlertFrame* back = PaintedFrame();
+    return back != nullptr && back->ClassName() == L"TfrPagingTest";
+  });
 }
 
+void FloorRoad(gdi_floor::Road& floor, Road& road) {
+  const double start = NowMs();
+  floor.Signal();
+  PumpUntil([&] { return floor.Painted() != nullptr; });
+  road.floor.push_back(NowMs() - start);
+  floor.Close();
+  PumpUntil([] {
+    MSG message;
+    return !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+  });
+}
+
+// The library's road and the floor's, alternately.
+Road Roads(testbed::AlertsManager& manager, std::int32_t formType, gdi_floor::Toast& painter) {
+  PumpUntil([] { return PaintedFrame() != nullptr; });  // the notification behind
+  gdi_floor::Road floor(painter);
+  Road road;
+  for (int i = 0; i < kAlerts; ++i) {
+    LibraryRoad(manager, formType, road);
+    FloorRoad(floor, road);
+  }
+  return road;
+}
 // The figures of one series of counter changes, each beside the floor's.
 struct CounterChanges {
   std::vector<double> handled;      // the host's handling of the signal
@@ -236,16 +267,21 @@ testbed::Product* product = nullptr;
 
 void CALLBACK RunBenchmarks(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  MeasureTheFloor();
-  const Percentiles shown =
-      PrintPercentiles("OnNewAlert -> first paint completed (200 alerts)", NewAlertToFirstPaint(product->Manager()));
-  PrintPercentiles("  of which OnNewAlert -> the check (the coalescing timer)", untilCheck);
-  PrintPercentiles("  of which the check -> first paint (frame made, shown, painted)", checkToPaint);
-  std::printf("  goal: p99 at most the 10 ms timer + 2 x the floor's paint = %.3f ms; p99 is %.3f ms\n",
-              10 + 2 * floorPaint, shown.p99);
-  std::printf("        (with the timer as this system runs it, %.3f ms: %.3f ms)\n", timerLatency,
-              timerLatency + 2 * floorPaint);
   gdi_floor::Toast floor;
+  std::printf("the road of an alert: the product's posted signal -> its toast painted, %d alerts,\n"
+              "the library and a plain program alternately:\n", kAlerts);
+  const Road sample = Roads(product->Manager(), SampleAlert::kFormType, floor);
+  const Percentiles library = PrintPercentiles("  library: the 446 x 305 sample toast, a single alert", sample.library);
+  PrintPercentiles("    of which the signal -> the check (the coalescing timer)", sample.untilCheck);
+  PrintPercentiles("    of which the check -> first paint (frame made, placed, shown, painted)", sample.checkToPaint);
+  const Percentiles plain = PrintPercentiles("  floor: timer, top-level window created, placed, shown, painted", sample.floor);
+  std::printf("  ratio   p50 %.2fx (goal 1.25x)   p99 %.2fx (goal 1.5x)\n", library.p50 / plain.p50,
+              library.p99 / plain.p99);
+  const Road real = Roads(product->Manager(), alerts_form::TfrGenericInformative, floor);
+  const Percentiles informative =
+      PrintPercentiles("  library, a real frame: TfrGenericInformative (327 x 176)", real.library);
+  const Percentiles itsFloor = PrintPercentiles("  floor, beside it", real.floor);
+  std::printf("  ratio   p50 %.2fx   p99 %.2fx\n", informative.p50 / itsFloor.p50, informative.p99 / itsFloor.p99);
   CounterChanges from10, from10000;
   CostPerAlertsChanged(product->Manager(), 10, floor, from10);
   PrintCounterChanges("host cost per OnAlertsChanged, paging frame from 10", from10);
@@ -275,6 +311,7 @@ int main() {
   }
   InstallProductLook();
   FrameRegistry frames = LibraryFrames();
+  frames.Register<SampleAlert>(ListAlerts, SampleAlert::kFormType);
   frames.Register(ListNotifications, notifications_form::TfrGenericMalware,
                     [](const FrameInput& input) -> std::unique_ptr<AlertFrame> {
                       return std::make_unique<test::PagingFrame>(input);

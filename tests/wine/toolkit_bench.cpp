@@ -15,6 +15,7 @@
 
 #include "tests/wine/bench_clock.h"
 #include "tests/wine/gdi_floor.h"
+#include "tests/wine/process_memory.h"
 #include "tests/wine/sample_toast.h"
 #include "ui/html_label.h"
 #include "ui/label.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace kxua;
 
+using wine::NextGdiHandle;
 using wine::NowMs;
 
 constexpr int kSamples = 200;
@@ -157,13 +159,6 @@ int ThreadWindows() {
   int count = 0;
   EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
   return count;
-}
-
-unsigned NextGdiHandle() {
-  HBRUSH probe = CreateSolidBrush(0);
-  const auto slot = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(probe) & 0xFFFF);
-  DeleteObject(probe);
-  return slot;
 }
 
 void PrintRow(const char* what, const Percentiles& p) {

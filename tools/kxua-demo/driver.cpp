@@ -19,14 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* ListName(std::int32_t list) {
-  switch (list) {
-    case ListAlerts: return "alerts";
-    case ListNotifications: return "notifications";
-    case ListCampaigns: return "campaigns";
-    default: return "unknown";
-  }
-}
 
 json BoundsJson(const platform::Rect& r) {
   return {{"left", r.left}, {"top", r.top}, {"width", r.Width()}, {"height", r.Height()}};
@@ -43,24 +35,6 @@ json ValueJson(const testbed::RecordedValue& value) {
   return out;
 }
 
-std::shared_ptr<testbed::Notification> MakeNotification(const AlertEvent& event, std::int64_t start) {
-  auto notification = std::make_shared<testbed::Notification>();
-  for (const Value& v : event.values) {
-    std::visit(
-        [&](const auto& value) {
-          using T = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, std::wstring>) notification->SetText(v.name, value);
-          if constexpr (std::is_same_v<T, std::int32_t>) notification->SetNumber(v.name, value);
-          if constexpr (std::is_same_v<T, std::uint64_t>) notification->SetNumber64(v.name, value);
-          if constexpr (std::is_same_v<T, bool>) notification->SetFlag(v.name, value);
-          if constexpr (std::is_same_v<T, Value::SecondsFromStart>)
-            notification->SetNumber(v.name, static_cast<std::int32_t>(static_cast<std::uint32_t>(
-                                                start + value.seconds)));
-        },
-        v.value);
-  }
-  return notification;
-}
 
 // Moments are written as 32-bit Unix time (read back unsigned); one that does not fit
 // from this start is refused before anything runs, never wrapped.
@@ -104,7 +78,7 @@ class Recorder {
     if (arrived_[index]) return;
     arrived_[index] = true;
     const AlertEvent& event = scenario_.alerts[index];
-    auto notification = MakeNotification(event, start_);
+    auto notification = MakeNotification(event.values, start_);
     alertOf_[notification.get()] = index;
     notifications_.push_back(notification);
     // Between runs nobody listens: the next run checks once by itself. Another
@@ -324,20 +298,7 @@ class Recorder {
       }
       removed.push_back({{"list", ListName(removal.list)}, {"notifications", alerts}});
     }
-    json actions = json::array();
-    for (const auto& request : product_.Actions().Requests()) {
-      json argument = ValueJson(request.argument);
-      if (request.argument.object) argument["object"] = Utf8FromWide(request.objectName);
-      actions.push_back({{"action", Utf8FromWide(request.action)}, {"argument", argument}});
-    }
-    json tracking = json::array();
-    for (const auto& call : product_.Tracking().Calls()) {
-      json entry = {{"call", Utf8FromWide(call.method)}, {"arguments", json::array()}};
-      for (const auto& argument : call.arguments) entry["arguments"].push_back(ValueJson(argument));
-      for (const auto& [name, value] : call.parameters)
-        entry["parameters"][Utf8FromWide(name)] = ValueJson(value);
-      tracking.push_back(std::move(entry));
-    }
+    const json actions = ActionsJson(product_.Actions()), tracking = TrackingJson(product_.Tracking());
     json modernToasts = json::array();
     for (const std::wstring& call : target_.CompanionCalls()) modernToasts.push_back(Utf8FromWide(call));
     json pending = json::object();
@@ -375,6 +336,55 @@ class Recorder {
 };
 
 }  // namespace
+
+json ActionsJson(const testbed::ActionManager& manager) {
+  json actions = json::array();
+  for (const auto& request : manager.Requests()) {
+    json argument = ValueJson(request.argument);
+    if (request.argument.object) argument["object"] = Utf8FromWide(request.objectName);
+    actions.push_back({{"action", Utf8FromWide(request.action)}, {"argument", argument}});
+  }
+  return actions;
+}
+
+json TrackingJson(const testbed::TrackingEvents& service) {
+  json tracking = json::array();
+  for (const auto& call : service.Calls()) {
+    json entry = {{"call", Utf8FromWide(call.method)}, {"arguments", json::array()}};
+    for (const auto& argument : call.arguments) entry["arguments"].push_back(ValueJson(argument));
+    for (const auto& [name, value] : call.parameters) entry["parameters"][Utf8FromWide(name)] = ValueJson(value);
+    tracking.push_back(std::move(entry));
+  }
+  return tracking;
+}
+
+const char* ListName(std::int32_t list) {
+  switch (list) {
+    case ListAlerts: return "alerts";
+    case ListNotifications: return "notifications";
+    case ListCampaigns: return "campaigns";
+    default: return "unknown";
+  }
+}
+
+std::shared_ptr<testbed::Notification> MakeNotification(const std::vector<Value>& values, std::int64_t start) {
+  auto notification = std::make_shared<testbed::Notification>();
+  for (const Value& v : values) {
+    std::visit(
+        [&](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::wstring>) notification->SetText(v.name, value);
+          if constexpr (std::is_same_v<T, std::int32_t>) notification->SetNumber(v.name, value);
+          if constexpr (std::is_same_v<T, std::uint64_t>) notification->SetNumber64(v.name, value);
+          if constexpr (std::is_same_v<T, bool>) notification->SetFlag(v.name, value);
+          if constexpr (std::is_same_v<T, Value::SecondsFromStart>)
+            notification->SetNumber(v.name, static_cast<std::int32_t>(static_cast<std::uint32_t>(
+                                                start + value.seconds)));
+        },
+        v.value);
+  }
+  return notification;
+}
 
 json RunScenario(const Scenario& scenario, Target& target, std::vector<Picture>& pictures) {
   const std::int64_t start = target.UnixTime();

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "testbed/action_manager.h"
+#include "testbed/notification.h"
+#include "testbed/tracking.h"
 #include "tools/kxua-demo/scenario.h"
 #include "tools/kxua-demo/target.h"
 
@@ -33,5 +37,16 @@ nlohmann::json RunScenario(const Scenario& scenario, Target& target,
                            std::vector<Picture>& pictures);
 // The same, for callers that want only the report.
 nlohmann::json RunScenario(const Scenario& scenario, Target& target);
+
+// A notification of the product holding `values`, its moments written as Unix time
+// from `start`.
+std::shared_ptr<testbed::Notification> MakeNotification(const std::vector<Value>& values, std::int64_t start);
+// What the product's action manager was asked, and what its tracking service
+// heard, as the report lists them.
+nlohmann::json ActionsJson(const testbed::ActionManager& manager);
+nlohmann::json TrackingJson(const testbed::TrackingEvents& service);
+// "alerts", "notifications", "campaigns", as scenarios name the lists; "unknown"
+// for any other id.
+const char* ListName(std::int32_t list);
 
 }  // namespace kxua::demo

@@ -59,14 +59,6 @@ std::uint64_t Milliseconds(const json& event, const std::string& where) {
   return *at;
 }
 
-std::int32_t ListOf(const json& alert, const std::string& where) {
-  static const std::map<std::string, std::int32_t> lists = {
-      {"alerts", ListAlerts}, {"notifications", ListNotifications}, {"campaigns", ListCampaigns}};
-  if (!alert.contains("list")) return ListAlerts;
-  const json& list = alert["list"];
-  if (list.is_string() && lists.count(list.get<std::string>())) return lists.at(list.get<std::string>());
-  Fail(where, "\"list\" must be \"alerts\", \"notifications\" or \"campaigns\"");
-}
 
 Value ValueOf(const std::string& name, const json& v, const std::string& where) {
   Value value{WideFromUtf8(name), std::int32_t{0}};
@@ -200,6 +192,22 @@ void ForEachObject(const json& document, const char* name, Read read) {
 
 }  // namespace
 
+std::int32_t ParseList(const json& alert, const std::string& where) {
+  static const std::map<std::string, std::int32_t> lists = {
+      {"alerts", ListAlerts}, {"notifications", ListNotifications}, {"campaigns", ListCampaigns}};
+  if (!alert.contains("list")) return ListAlerts;
+  const json& list = alert["list"];
+  if (list.is_string() && lists.count(list.get<std::string>())) return lists.at(list.get<std::string>());
+  Fail(where, "\"list\" must be \"alerts\", \"notifications\" or \"campaigns\"");
+}
+
+std::vector<Value> ParseValues(const json& values, const std::string& where) {
+  if (!values.is_object()) Fail(where, "\"values\" must be an object");
+  std::vector<Value> parsed;
+  for (const auto& [name, v] : values.items()) parsed.push_back(ValueOf(name, v, where));
+  return parsed;
+}
+
 Scenario ParseScenario(const std::string& text) {
   const json document = json::parse(text, nullptr, false);
   if (document.is_discarded()) throw ScenarioError("the scenario is not valid JSON");
@@ -225,16 +233,13 @@ Scenario ParseScenario(const std::string& text) {
     scenario.end = *end;
   }
   ForEachObject(document, "alerts", [&](const json& alert, const std::string& where) {
-    AlertEvent event{Milliseconds(alert, where), ListOf(alert, where), {}};
+    AlertEvent event{Milliseconds(alert, where), ParseList(alert, where), {}};
     BeforeEnd(event.at, scenario.end, where);
     if (alert.contains("fromThread")) {
       if (!alert["fromThread"].is_boolean()) Fail(where, "\"fromThread\" must be true or false");
       event.fromThread = alert["fromThread"].get<bool>();
     }
-    if (alert.contains("values")) {
-      if (!alert["values"].is_object()) Fail(where, "\"values\" must be an object");
-      for (const auto& [name, v] : alert["values"].items()) event.values.push_back(ValueOf(name, v, where));
-    }
+    if (alert.contains("values")) event.values = ParseValues(alert["values"], where);
     scenario.alerts.push_back(std::move(event));
   });
   if (document.contains("screenDpi")) {

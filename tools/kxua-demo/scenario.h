@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace kxua::demo {
 
 struct Value {
@@ -101,5 +103,10 @@ class ScenarioError : public std::runtime_error {
 // Throws ScenarioError naming what is wrong and where: a value of the wrong kind, a
 // number out of its range (numbers are never wrapped), an event after the end.
 Scenario ParseScenario(const std::string& json);
+
+// The parts of a scenario that other files of alerts share, read the same way:
+// an alert's "list" (ListAlerts when absent) and a notification's "values".
+std::int32_t ParseList(const nlohmann::json& alert, const std::string& where);
+std::vector<Value> ParseValues(const nlohmann::json& values, const std::string& where);
 
 }  // namespace kxua::demo

@@ -39,6 +39,11 @@ class SimTarget final : public Target {
     return state;
   }
 
+  platform::WindowHandle ToastWindow() override {
+    const sim::SimWindow* toast = FindToast();
+    return toast != nullptr ? toast->handle : 0;
+  }
+
   // Drawn from the display lists: see SimPlatform::CaptureWindow.
   std::optional<platform::Bitmap> Picture() override {
     const sim::SimWindow* toast = FindToast();
@@ -59,6 +64,17 @@ class SimTarget final : public Target {
         sim_.SendMessage(frame->handle, sim_.RegisterMessage(kFindControlMessage), atom, 0);
     sim_.DeleteGlobalAtom(atom);
     return UnpackControlCentre(answer);
+  }
+
+  std::optional<platform::AccessibleNode> Accessible() override {
+    const sim::SimWindow* toast = FindToast();
+    if (toast == nullptr) return std::nullopt;
+    return sim_.AccessibleTree(toast->handle);
+  }
+
+  bool DoAccessibleAction(std::size_t child) override {
+    const sim::SimWindow* toast = FindToast();
+    return toast != nullptr && sim_.DoDefaultAction(toast->handle, child);
   }
 
   void Hover(platform::Point at) override {

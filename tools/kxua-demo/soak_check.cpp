@@ -84,7 +84,7 @@ std::vector<std::string> CheckSoak(const Scenario& scenario, const json& report)
     const std::string run = "run " + std::to_string(i);
     if (end["by"] != "itself" && end["by"] != "finalize")
       broken.push_back(run + " ended by " + end["by"].get<std::string>() + " at " + end["at"].dump());
-    else if (end["by"] == "itself" && end.value("idleMs", 0) > kIdleRunMs)
+    else if (end["by"] == "itself" && end.value("idleMs", std::uint64_t{0}) > kIdleRunMs)
       broken.push_back(run + " went on " + end["idleMs"].dump() + " ms with nothing left, ending at " +
                        end["at"].dump());
   }

@@ -35,6 +35,8 @@ class Target {
   virtual std::uint64_t Now() = 0;
   virtual std::int64_t UnixTime() = 0;
   virtual std::optional<ToastState> Toast() = 0;
+  // The toast's window (the library's host window); 0 when there is none.
+  virtual platform::WindowHandle ToastWindow() = 0;
   // What the toast shows now, once its pending paints are done (so a toast just
   // shown comes with its first paint); none when no toast shows.
   virtual std::optional<platform::Bitmap> Picture() = 0;
@@ -43,6 +45,12 @@ class Target {
   // frame window's client coordinates, as that window answers kFindControlMessage;
   // none when no frame or no such control shows.
   virtual std::optional<platform::Point> FindControl(const std::wstring& name) = 0;
+  // What assistive technology reads of the toast now: its name, its text and a
+  // child for each thing to press; none when no toast shows.
+  virtual std::optional<platform::AccessibleNode> Accessible() = 0;
+  // A screen reader's default action on the toast's child `child` (from 0): what a
+  // click on it does. False when the toast refused.
+  virtual bool DoAccessibleAction(std::size_t child) = 0;
   // The mouse over the shown frame's window at client coordinates: resting there,
   // or pressing and releasing the left button there.
   virtual void Hover(platform::Point at) = 0;

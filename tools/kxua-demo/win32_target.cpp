@@ -10,6 +10,7 @@
 #include "kxua/KXUAAlerts.h"
 #include "kxua/companion.h"
 #include "tools/kxua-demo/target.h"
+#include "tools/kxua-demo/win32_accessible.h"
 #include "tools/kxua-demo/win32_brand.h"
 
 namespace kxua::demo {
@@ -132,6 +133,8 @@ class Win32Target final : public Target {
     return state;
   }
 
+  platform::WindowHandle ToastWindow() override { return reinterpret_cast<platform::WindowHandle>(FindToast()); }
+
   // Called from a sample (a thread timer) that may come right after the toast was
   // shown, before the system got round to painting it: the capture runs the pending
   // paints first, so the picture shows the toast's first paint without a wait.
@@ -153,6 +156,17 @@ class Win32Target final : public Target {
     const LRESULT answer = SendMessageW(frame, RegisterWindowMessageW(kFindControlMessage), atom, 0);
     GlobalDeleteAtom(atom);
     return UnpackControlCentre(answer);
+  }
+
+  std::optional<platform::AccessibleNode> Accessible() override {
+    HWND toast = FindToast();
+    if (toast == nullptr) return std::nullopt;
+    return ReadAccessibleTree(toast);
+  }
+
+  bool DoAccessibleAction(std::size_t child) override {
+    HWND toast = FindToast();
+    return toast != nullptr && DoAccessibleDefaultAction(toast, child);
   }
 
   // Real input at the screen point, as a person's mouse: the toast is top-most, so
