@@ -1,6 +1,7 @@
 #include "ui/painted_text.h"
 
 #include <cwctype>
+#include <utility>
 
 #include "platform/text_layout.h"
 
@@ -8,8 +9,8 @@ namespace kxua::ui {
 
 namespace {
 
-// Windows paint on the one thread that runs them, where a check listens too.
-PaintedTextListener* listener = nullptr;
+// Windows paint on the one thread that runs them, where a check keeps its log too.
+PaintedTextLog* activeLog = nullptr;
 
 std::wstring WithoutSpaces(const std::wstring& text) {
   std::wstring kept;
@@ -21,12 +22,14 @@ std::wstring WithoutSpaces(const std::wstring& text) {
 
 }  // namespace
 
-void ListenToPaintedTexts(PaintedTextListener* l) { listener = l; }
+PaintedTextLog::PaintedTextLog() { activeLog = this; }
 
-bool PaintedTextsHeard() { return listener != nullptr; }
+PaintedTextLog::~PaintedTextLog() { activeLog = nullptr; }
+
+bool PaintedTextsHeard() { return activeLog != nullptr; }
 
 void TellPaintedText(const PaintedText& shown) {
-  if (listener != nullptr) listener->TextPainted(shown);
+  if (activeLog != nullptr) activeLog->texts.push_back(shown);
 }
 
 bool LeavesCharactersOut(const std::wstring& whole, const std::wstring& shown) {
@@ -45,7 +48,7 @@ void DrawControlText(Control& control, platform::Canvas& canvas, const platform:
                      const platform::Font& font, platform::Color color, const std::wstring& text,
                      std::uint32_t format) {
   canvas.DrawText(rect, font, color, text, format);
-  if (listener == nullptr || text.empty()) return;
+  if (activeLog == nullptr || text.empty()) return;
   // Laid out as every canvas lays it out, to learn where its lines went.
   auto measure = [&](const std::wstring& s) { return platform::Get().MeasureText(font, s); };
   const int lineHeight = measure(L"").height;
@@ -57,7 +60,7 @@ void DrawControlText(Control& control, platform::Canvas& canvas, const platform:
       shown.pieces.push_back({line.origin.x, line.origin.y, line.origin.x + line.width, line.origin.y + lineHeight});
   }
   shown.shortened = LeavesCharactersOut(text, drawn);
-  listener->TextPainted(shown);
+  activeLog->texts.push_back(std::move(shown));
 }
 
 }  // namespace kxua::ui

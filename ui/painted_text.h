@@ -1,8 +1,8 @@
-// What each control showed of its text when it last painted, told to a listener:
+// What each control showed of its text when it last painted, kept by a log:
 // the whole text, where its lines or runs went, the part of the window the control
 // could paint, and whether the toolkit shortened it behind "...". A check that
-// every text fits reads this instead of pixels. Nobody listens unless a check
-// installs a listener; then painting lays each text out once more to tell it.
+// every text fits reads this instead of pixels. Nothing is kept unless a check
+// holds a log; then painting lays each text out once more to tell it.
 #pragma once
 
 #include <cstdint>
@@ -23,20 +23,21 @@ struct PaintedText {
   bool shortened = false;              // characters were left out, "..." in their place
 };
 
-class PaintedTextListener {
+// Keeps every text painted while it lives; one at a time.
+class PaintedTextLog {
  public:
-  virtual void TextPainted(const PaintedText& text) = 0;
+  PaintedTextLog();
+  ~PaintedTextLog();
+  PaintedTextLog(const PaintedTextLog&) = delete;
+  PaintedTextLog& operator=(const PaintedTextLog&) = delete;
 
- protected:
-  ~PaintedTextListener() = default;
+  std::vector<PaintedText> texts;
 };
 
-// Makes `listener` hear every text painted from now on; null stops it.
-void ListenToPaintedTexts(PaintedTextListener* listener);
 bool PaintedTextsHeard();
 void TellPaintedText(const PaintedText& shown);
 
-// canvas.DrawText, and the listener told what of `text` showed.
+// canvas.DrawText, and the log told what of `text` showed.
 void DrawControlText(Control& control, platform::Canvas& canvas, const platform::Rect& rect,
                      const platform::Font& font, platform::Color color, const std::wstring& text,
                      std::uint32_t format);

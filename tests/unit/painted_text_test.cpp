@@ -8,7 +8,7 @@
 
 #include "tests/unit/ui_test_support.h"
 #include "ui/html_label.h"
-#include "ui/kxua_controls.h"
+#include "ui/kxua_button_lux_ex.h"
 #include "ui/label.h"
 #include "ui/painted_text.h"
 #include "ui/panel.h"
@@ -17,14 +17,6 @@ namespace kxua {
 namespace {
 
 using platform::Rect;
-
-class Heard final : public ui::PaintedTextListener {
- public:
-  Heard() { ui::ListenToPaintedTexts(this); }
-  ~Heard() { ui::ListenToPaintedTexts(nullptr); }
-  void TextPainted(const ui::PaintedText& text) override { texts.push_back(text); }
-  std::vector<ui::PaintedText> texts;
-};
 
 // Sim text: 6 pixels a character and 14 a line in the default 11-pixel font.
 class PaintedTextTest : public ::testing::Test {
@@ -44,7 +36,7 @@ class PaintedTextTest : public ::testing::Test {
     return control;
   }
   std::vector<ui::PaintedText> Paint() {
-    Heard heard;
+    ui::PaintedTextLog heard;
     sim_->RedrawNow(frame_.Handle());
     return heard.texts;
   }

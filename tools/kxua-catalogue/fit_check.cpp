@@ -12,14 +12,6 @@ namespace {
 
 using platform::Rect;
 
-class Heard final : public ui::PaintedTextListener {
- public:
-  Heard() { ui::ListenToPaintedTexts(this); }
-  ~Heard() { ui::ListenToPaintedTexts(nullptr); }
-  void TextPainted(const ui::PaintedText& text) override { texts.push_back(text); }
-  std::vector<ui::PaintedText> texts;
-};
-
 // Lower case, each run of spaces and line breaks one space: what a reader or a
 // hint shows of the text, however it was broken into lines or cased.
 std::wstring Normalized(const std::wstring& text) {
@@ -102,7 +94,7 @@ std::optional<FitResult> CheckFit(demo::Target& target) {
   if (toast == 0) return std::nullopt;
   std::vector<ui::PaintedText> texts;
   {
-    Heard heard;
+    ui::PaintedTextLog heard;
     platform::Get().RedrawNow(toast);
     texts = std::move(heard.texts);
   }
