@@ -6,6 +6,10 @@
 
 #include "platform/types.h"
 
+// The system's headers rename DrawText to DrawTextW; the canvas's operation keeps
+// its own name whichever header a file includes first.
+#undef DrawText
+
 namespace kxua::platform {
 
 // How DrawText places text in its rectangle (the system's DT_ values).

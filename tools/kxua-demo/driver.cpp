@@ -142,7 +142,12 @@ class Recorder {
       if (scenario_.alerts[i].at == 0)
         Arrive(i);
       else
-        target_.At(scenario_.alerts[i].at, [this, i] { Arrive(i); });
+        // Timers due at one moment may fire in any order: the alerts due by then
+        // arrive in the scenario's order.
+        target_.At(scenario_.alerts[i].at, [this, i] {
+          ArriveDue();
+          Arrive(i);
+        });
     }
     for (const InputEvent& input : scenario_.input) {
       target_.At(input.at, [this, input] { Play(input); });
