@@ -17,9 +17,10 @@ std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::si
   const std::size_t limit = std::min(capacity - 1, kLongestProductText);
   if (notification == nullptr) return fallback.substr(0, limit);
 
-  // One buffer per thread, allocated once: reads are frequent and the buffer large.
-  thread_local std::unique_ptr<wchar_t[]> buffer;
-  if (!buffer) buffer.reset(new wchar_t[kLongestProductText + 1]);
+  // A buffer for each read. A thread's own buffer, kept with a destructor, would
+  // have the runtime hold the DLL loaded for the life of the product's thread,
+  // however often the product frees it.
+  const std::unique_ptr<wchar_t[]> buffer(new wchar_t[kLongestProductText + 1]);
   const std::size_t preset = std::min(fallback.size(), kLongestProductText);
   std::copy_n(fallback.data(), preset, buffer.get());
   buffer[preset] = L'\0';
