@@ -16,6 +16,11 @@ class Dictionary final : public DispatchObject<IUADictionary> {
   int TranslateCalls() const { return static_cast<int>(asked_.size()); }
   // Every id asked for, in order, known or not.
   const std::vector<std::wstring>& Asked() const { return asked_; }
+  // Forgets the ids asked so far, as a long series of runs must not count them.
+  void Forget() {
+    asked_.clear();
+    asked_.shrink_to_fit();
+  }
 
   // An unknown id is a failure, so the caller keeps the id.
   HRESULT STDMETHODCALLTYPE Translate(BSTR textId, BSTR* text) override;

@@ -158,6 +158,7 @@ class ProductProcess {
   void Forget() {
     product_->Manager().Forget();
     product_->Context()->Forget();
+    product_->Texts().Forget();
   }
   testbed::Product& Product() { return *product_; }
   // Queues a single alert of `formType`, unsignalled: the run finds it when it starts.
