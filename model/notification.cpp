@@ -17,10 +17,12 @@ std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::si
   const std::size_t limit = std::min(capacity - 1, kLongestProductText);
   if (notification == nullptr) return fallback.substr(0, limit);
 
-  // A buffer for each read. A thread's own buffer, kept with a destructor, would
-  // have the runtime hold the DLL loaded for the life of the product's thread,
-  // however often the product frees it.
-  const std::unique_ptr<wchar_t[]> buffer(new wchar_t[kLongestProductText + 1]);
+  // One buffer per thread, allocated once: reads are frequent and the buffer large.
+  // While it lives the runtime keeps the DLL loaded, so a product that frees the
+  // library does not unload it: loaded again and again in one process, the i686
+  // build was seen to abort, and this keeps it loaded once it has run.
+  thread_local std::unique_ptr<wchar_t[]> buffer;
+  if (!buffer) buffer.reset(new wchar_t[kLongestProductText + 1]);
   const std::size_t preset = std::min(fallback.size(), kLongestProductText);
   std::copy_n(fallback.data(), preset, buffer.get());
   buffer[preset] = L'\0';

@@ -153,25 +153,9 @@ int main(int argc, char** argv) {
               names.back() == CZYMUtils::kAlertClient,
           "the context class is created (class context 0x17) and initialised with the client name");
   }
-  {
-    // A toast that reads its texts, ended by the product after a moment: what the
-    // run left must not hold the DLL once the product frees it.
-    testbed::AlertsManager manager;
-    auto alert = std::make_shared<testbed::Notification>();
-    alert->SetNumber(key::FormType, alerts_form::TfrGenericInformative);
-    alert->SetText(key::TitleText, L"Update finished");
-    manager.Add(ListAlerts, alert, testbed::Signal::None);
-    static KXUA_FinalizeFn endRun = finalize;
-    SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR timer, DWORD) {
-      KillTimer(nullptr, timer);
-      endRun();
-    });
-    Check(run(&manager, context) == 0, "a run that showed a toast, ended by Finalize");
-  }
   Check(context->References() == 2, "every context reference given back (registration holds one)");
 
   context->Release();
   FreeLibrary(dll);
-  Check(GetModuleHandleA(path.c_str()) == nullptr, "the DLL is unloaded when the product frees it");
   return wine::Summary();
 }
