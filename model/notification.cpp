@@ -18,9 +18,6 @@ std::wstring ReadText(IUINotification* notification, const wchar_t* key, std::si
   if (notification == nullptr) return fallback.substr(0, limit);
 
   // One buffer per thread, allocated once: reads are frequent and the buffer large.
-  // While it lives the runtime keeps the DLL loaded, so a product that frees the
-  // library does not unload it: loaded again and again in one process, the i686
-  // build was seen to abort, and this keeps it loaded once it has run.
   thread_local std::unique_ptr<wchar_t[]> buffer;
   if (!buffer) buffer.reset(new wchar_t[kLongestProductText + 1]);
   const std::size_t preset = std::min(fallback.size(), kLongestProductText);

@@ -60,11 +60,12 @@ ATOM Win32Platform::WindowClass() {
   std::lock_guard<std::mutex> lock(classMutex_);
   if (windowClass_ != 0) return windowClass_;
   // The class belongs to the module holding the window procedure (the DLL), not to
-  // the process that loaded it.
+  // the process that loaded it. That module stays loaded until the process ends,
+  // however often the product frees it: freed and loaded again for every run, the
+  // i686 build was seen to abort in a process with the brand installed.
   HMODULE module = nullptr;
-  if (!GetModuleHandleExW(
-          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-          reinterpret_cast<LPCWSTR>(&WindowProcedure), &module))
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                          reinterpret_cast<LPCWSTR>(&WindowProcedure), &module))
     return 0;
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);

@@ -157,5 +157,7 @@ int main(int argc, char** argv) {
 
   context->Release();
   FreeLibrary(dll);
+  Check(GetModuleHandleA(path.c_str()) != nullptr,
+        "the library stays loaded for the process once it has made a window");
   return wine::Summary();
 }
