@@ -14,11 +14,7 @@ started=$(date +%s)
 bash scripts/setup.sh
 source scripts/wine-env.sh
 
-if [ -n "$KXUA_WINE32" ]; then
-  preset=mingw wine=$KXUA_WINE32 why="the product's own target"
-else
-  preset=mingw64 wine=$KXUA_WINE64 why="this kernel runs no 32-bit programs"
-fi
+preset=$KXUA_PLAY_PRESET wine=$KXUA_PLAY_WINE why=$KXUA_PLAY_WHY
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target kxua-catalogue
 cmake --preset native >/dev/null

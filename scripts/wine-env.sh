@@ -3,6 +3,8 @@
 # on this machine:
 #   KXUA_WINE64  the 64-bit loader; always there once scripts/setup.sh has run
 #   KXUA_WINE32  the 32-bit loader, or empty where the kernel refuses 32-bit programs
+#   KXUA_PLAY_PRESET, KXUA_PLAY_WINE, KXUA_PLAY_WHY  the build, loader and reason
+#                that play the real DLL for the demo and the catalogue
 # /usr/bin/wine is not used: it tries the 32-bit loader first. The Xvfb ends with
 # the shell.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -41,4 +43,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   "$KXUA_WINE64" wineboot -i >/dev/null 2>&1
   wineserver -w
+fi
+
+# What plays the real DLL for the demo and the catalogue: the i686 build, the
+# product's own target, where 32-bit programs run, and the x86_64 build elsewhere.
+if [ -n "$KXUA_WINE32" ]; then
+  KXUA_PLAY_PRESET=mingw KXUA_PLAY_WINE=$KXUA_WINE32 KXUA_PLAY_WHY="the product's own target"
+else
+  KXUA_PLAY_PRESET=mingw64 KXUA_PLAY_WINE=$KXUA_WINE64 KXUA_PLAY_WHY="this kernel runs no 32-bit programs"
 fi
