@@ -14,7 +14,7 @@ packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libgtest-dev libboost-dev libpng-dev libgcrypt20-dev nlohmann-json3-dev
-  libgcrypt-mingw-w64-dev
+  libgcrypt-mingw-w64-dev libz-mingw-w64-dev zlib1g-dev
   clang libclang-rt-14-dev
   wine wine64 xvfb xauth imagemagick x11-utils
 )

@@ -1,12 +1,16 @@
-// PNG decoding of the simulated platform: every colour type comes out as straight
-// RGBA, and damaged or oversized input gives nothing instead of a crash.
+// The PNG decoder both platforms share: every colour type comes out as straight RGBA,
+// exactly as libpng reads it, and damaged or oversized input gives nothing instead of
+// a crash.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <sstream>
 #include <vector>
 
+#include "libpng_reference.h"
 #include "platform/sim/sim_platform.h"
 #include "png_writer.h"
 
@@ -80,6 +84,53 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x000A141E, 0xFF0A141F}},
         Interlaced()),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every colour type, bit depth and interlacing, with rows in all five filters and
+// random samples (palette indices past the palette among them), read as libpng
+// reads them.
+TEST(PngDecode, ReadsEveryKindAsLibpngDoes) {
+  std::mt19937 random(7);
+  const struct {
+    int colourType;
+    int channels;
+    std::vector<int> depths;
+  } kinds[] = {{colour::Grey, 1, {1, 2, 4, 8, 16}},
+               {colour::Rgb, 3, {8, 16}},
+               {colour::Palette, 1, {1, 2, 4, 8}},
+               {colour::GreyAlpha, 2, {8, 16}},
+               {colour::Rgba, 4, {8, 16}}};
+  const std::pair<int, int> sizes[] = {{1, 1}, {3, 2}, {9, 9}, {17, 5}, {2, 13}};
+  for (const auto& kind : kinds)
+    for (int depth : kind.depths)
+      for (bool interlaced : {false, true})
+        for (auto [width, height] : sizes) {
+          PngImage image{width, height, depth, kind.colourType, interlaced};
+          image.filtered = true;
+          const unsigned top = (1u << depth) - 1;
+          for (int i = 0; i < width * height * kind.channels; ++i) image.samples.push_back(random() & top);
+          if (kind.colourType == colour::Palette) {
+            const unsigned entries = 1 + random() % (top + 1);
+            for (unsigned i = 0; i < entries * 3; ++i) image.palette.push_back(random() & 0xFF);
+            for (unsigned i = random() % (entries + 1); i > 0; --i) image.transparency.push_back(random() & 0xFF);
+          } else if ((kind.colourType == colour::Grey || kind.colourType == colour::Rgb) && random() % 2 == 0) {
+            // The first pixel's colour as the transparent key.
+            for (int c = 0; c < kind.channels; ++c)
+              image.transparency.insert(image.transparency.end(),
+                                        {static_cast<std::uint8_t>(image.samples[c] >> 8),
+                                         static_cast<std::uint8_t>(image.samples[c])});
+          }
+          std::ostringstream what;
+          what << "colour type " << kind.colourType << ", " << depth << " bits, " << width << " x " << height
+               << (interlaced ? ", interlaced" : "");
+          const std::vector<std::uint8_t> png = test::WritePng(image);
+          const auto ours = Decode(png);
+          const auto libpng = test::LibpngDecode(png.data(), png.size());
+          ASSERT_EQ(ours.has_value(), libpng.has_value()) << what.str();
+          if (ours) {
+            EXPECT_EQ(ours->pixels, libpng->pixels) << what.str();
+          }
+        }
+}
 
 std::vector<std::uint8_t> SmallRgba() {
   return test::WritePng({3, 2, 8, colour::Rgba, false,

@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace kxua::test {
 
 namespace {
@@ -23,33 +26,58 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-// One filtered (filter 0) scanline per row of the pixels at x0 + k*dx, y0 + j*dy.
+int Paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
+}
+
+// `line` as stored with filter `filter`, given the pass's row above (`above`).
+std::vector<std::uint8_t> Filter(int filter, const std::vector<std::uint8_t>& line,
+                                 const std::vector<std::uint8_t>& above, std::size_t pixelBytes) {
+  std::vector<std::uint8_t> out = {static_cast<std::uint8_t>(filter)};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int left = i >= pixelBytes ? line[i - pixelBytes] : 0;
+    const int upLeft = i >= pixelBytes ? above[i - pixelBytes] : 0;
+    const int predicted[5] = {0, left, above[i], (left + above[i]) / 2, Paeth(left, above[i], upLeft)};
+    out.push_back(static_cast<std::uint8_t>(line[i] - predicted[filter]));
+  }
+  return out;
+}
+
+// One scanline per row of the pixels at x0 + k*dx, y0 + j*dy: filter 0, or the five
+// filters in turn when the image asks for them.
 void AppendSubImage(const PngImage& image, int x0, int y0, int dx, int dy,
                     std::vector<std::uint8_t>& raw) {
   const int channels = Channels(image.colourType);
-  for (int y = y0; y < image.height; y += dy) {
+  const std::size_t pixelBytes = std::max(1, channels * image.bitDepth / 8);
+  std::vector<std::uint8_t> above;
+  for (int y = y0, row = 0; y < image.height; y += dy, ++row) {
     if (x0 >= image.width) return;
-    raw.push_back(0);
+    std::vector<std::uint8_t> line;
     unsigned bits = 0, used = 0;
     for (int x = x0; x < image.width; x += dx) {
       for (int c = 0; c < channels; ++c) {
         const unsigned sample = image.samples[(std::size_t(y) * image.width + x) * channels + c];
         if (image.bitDepth == 16) {
-          raw.push_back(static_cast<std::uint8_t>(sample >> 8));
-          raw.push_back(static_cast<std::uint8_t>(sample));
+          line.push_back(static_cast<std::uint8_t>(sample >> 8));
+          line.push_back(static_cast<std::uint8_t>(sample));
         } else if (image.bitDepth == 8) {
-          raw.push_back(static_cast<std::uint8_t>(sample));
+          line.push_back(static_cast<std::uint8_t>(sample));
         } else {
           bits = bits << image.bitDepth | sample;
           used += image.bitDepth;
           if (used == 8) {
-            raw.push_back(static_cast<std::uint8_t>(bits));
+            line.push_back(static_cast<std::uint8_t>(bits));
             bits = used = 0;
           }
         }
       }
     }
-    if (used > 0) raw.push_back(static_cast<std::uint8_t>(bits << (8 - used)));
+    if (used > 0) line.push_back(static_cast<std::uint8_t>(bits << (8 - used)));
+    above.resize(line.size());
+    Append(raw, Filter(image.filtered ? row % 5 : 0, line, above, pixelBytes));
+    above = line;
   }
 }
 

@@ -29,6 +29,7 @@ struct PngImage {
   std::vector<unsigned> samples;           // row-major, the colour type's channels per pixel
   std::vector<std::uint8_t> palette;       // PLTE: red, green, blue per entry
   std::vector<std::uint8_t> transparency;  // tRNS as stored
+  bool filtered = false;                   // rows take the five filters in turn, not only none
 };
 
 std::vector<std::uint8_t> WritePng(const PngImage& image);

@@ -116,13 +116,13 @@ int main(int argc, char** argv) {
     Check(!Decode(withHeader(header)), "a header beyond the size limit gives nothing");
   }
 
-  // Without COM on the thread, decoding fails quietly.
-  bool decodedWithoutCom = true;
+  // Reading pictures needs no COM on the thread.
+  bool decodedWithoutCom = false;
   std::thread([&] {
     auto png = system.ReadResource(module, 500, L"PNG");
     decodedWithoutCom = png && Decode(*png).has_value();
   }).join();
-  Check(!decodedWithoutCom, "a thread without COM gets nothing and no crash");
+  Check(decodedWithoutCom, "a thread without COM decodes as well: reading needs no COM");
 
   system.UnloadModule(module);
   {
