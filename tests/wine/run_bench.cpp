@@ -13,7 +13,12 @@
 // 3. Memory: one process's private bytes after its first run and after 1,000 alerts
 //    over 100 runs (each toast answered by a click), and while a run's last toast
 //    shows, to see what the run's caches held; with the DLL loaded once, and loaded
-//    and freed for every run as a product that loads it for each batch does.
+//    and freed for every run as a product that loads it for each batch does. The
+//    stand-in companion library stays loaded meanwhile: the library loads and frees
+//    it for every question, and the stand-in's own i686 runtime leaves 352 bytes and
+//    a thread-local slot behind at each load (its static unwinder registers the
+//    DLL's frames through the threads library, which never lets go of them); that
+//    is the stand-in's cost, not the library's.
 // Run with no argument for every section, or with cold, parts or memory for one.
 // Prints figures.
 #include <windows.h>
@@ -38,6 +43,7 @@
 #include "model/product_info.h"
 #include "model/zym_utils.h"
 #include "testbed/application_context.h"
+#include "testbed/demo_brand.h"
 #include "testbed/product.h"
 #include "tests/wine/bench_clock.h"
 #include "tests/wine/process_memory.h"
@@ -328,8 +334,15 @@ constexpr std::int32_t kAlertKinds[kAlertsPerRun] = {
 // library for each batch of alerts does; otherwise loaded once.
 int MemorySample(bool reload) {
   ProductProcess process;
+  const HMODULE companion =
+      LoadLibraryW((std::wstring(testbed::DemoBrand::kInstallFolder) + L"KXW8Utils.dll").c_str());
+  if (companion == nullptr) return 1;
+  // Held loaded, the stand-in keeps its record of calls; it forgets it with each run.
+  using Configure = void(__cdecl*)(int, int, int);
+  const auto forgetCalls = reinterpret_cast<Configure>(
+      reinterpret_cast<void*>(GetProcAddress(companion, "kxua_w8_configure")));
   auto library = std::make_unique<Library>();
-  if (!library->Loaded()) return 1;
+  if (!library->Loaded() || forgetCalls == nullptr) return 1;
   const std::size_t loaded = PrivateBytes();
   std::size_t afterFirst = 0, whileShown = 0, slotAfterFirst = 0;
   std::vector<std::size_t> after;
@@ -337,6 +350,7 @@ int MemorySample(bool reload) {
   for (int run = 1; run <= kRuns; ++run) {
     if (!library) library = std::make_unique<Library>();
     process.Forget();
+    forgetCalls(1, 1, 1);  // the stand-in's default answers
     for (std::int32_t kind : kAlertKinds) process.Queue(kind);
     int left = kAlertsPerRun;
     onPainted = [&](HWND frame, double) {
@@ -360,6 +374,8 @@ int MemorySample(bool reload) {
   }
   std::printf("%zu %zu %zu %zu %zu %d %zu %u %d\n", loaded, whileShown, afterFirst, after[9], after.back(), shown,
               slotAfterFirst, NextGdiHandle(), unanswered);
+  library.reset();
+  FreeLibrary(companion);
   return 0;
 }
 
@@ -463,8 +479,9 @@ void Memory() {
   for (const wchar_t* arguments : {L"sample-memory", L"sample-memory reload"}) {
     const auto rows = Samples(arguments, 1);
     const bool reload = std::wstring(arguments).find(L"reload") != std::wstring::npos;
-    std::printf("memory: private bytes of one process, %d runs of %d alerts, the DLL %s:\n", kRuns, kAlertsPerRun,
-                reload ? "loaded and freed for each run" : "loaded once");
+    std::printf("memory: private bytes of one process, %d runs of %d alerts, the DLL %s\n"
+                "(the stand-in companion library held loaded: its own runtime leaks at each load on i686):\n",
+                kRuns, kAlertsPerRun, reload ? "loaded and freed for each run" : "loaded once");
     if (rows.empty() || rows[0].size() < 9) {
       std::printf("  the sample failed\n");
       continue;
