@@ -61,8 +61,10 @@ ATOM Win32Platform::WindowClass() {
   if (windowClass_ != 0) return windowClass_;
   // The class belongs to the module holding the window procedure (the DLL), not to
   // the process that loaded it. That module stays loaded until the process ends,
-  // however often the product frees it: freed and loaded again for every run, the
-  // i686 build was seen to abort in a process with the brand installed.
+  // however often the product frees it: the i686 runtime linked into it registers
+  // its unwind tables through the threads library at every load and never gives the
+  // memory and thread-local slot back, so a process that loads it a few hundred times
+  // aborts.
   HMODULE module = nullptr;
   if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                           reinterpret_cast<LPCWSTR>(&WindowProcedure), &module))
