@@ -62,9 +62,8 @@ ATOM Win32Platform::WindowClass() {
   // The class belongs to the module holding the window procedure (the DLL), not to
   // the process that loaded it. That module stays loaded until the process ends,
   // however often the product frees it: the i686 runtime linked into it registers
-  // its unwind tables through the threads library at every load and never gives the
-  // memory and thread-local slot back, so a process that loads it a few hundred times
-  // aborts.
+  // its unwind tables through the threads library at every load and never gives
+  // that state back, so a process that loads it a few hundred times aborts.
   HMODULE module = nullptr;
   if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                           reinterpret_cast<LPCWSTR>(&WindowProcedure), &module))
