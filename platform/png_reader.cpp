@@ -223,7 +223,8 @@ bool Unfilter(std::uint8_t* rows, std::size_t count, std::size_t rowBytes, std::
   return true;
 }
 
-// A 16-bit sample rounded to the nearest 8-bit one.
+// A sample of `depth` bits in eight: 16-bit ones rounded to the nearest, narrower
+// ones spread over the whole range.
 std::uint32_t Eight(unsigned sample, int depth) {
   if (depth == 16) return (sample * 255 + 32767) / 65535;
   if (depth < 8) return sample * 255 / ((1u << depth) - 1);
@@ -237,8 +238,9 @@ void Expand(const Image& image, const Pass& pass, const std::uint8_t* rows, Bitm
   const std::size_t rowBytes = image.RowBytes(w);
   for (int y = 0; y < h; ++y, rows += 1 + rowBytes) {
     const std::uint8_t* row = rows + 1;
-    std::uint32_t* out = &bitmap.pixels[static_cast<std::size_t>(pass.y + y * pass.dy) * image.width + pass.x];
-    for (int x = 0; x < w; ++x, out += pass.dx) {
+    const std::size_t first = static_cast<std::size_t>(pass.y + y * pass.dy) * image.width + pass.x;
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t& out = bitmap.pixels[first + static_cast<std::size_t>(x) * pass.dx];
       unsigned s[4] = {};
       for (int c = 0; c < channels; ++c) {
         const std::size_t index = static_cast<std::size_t>(x) * channels + c;
@@ -251,7 +253,7 @@ void Expand(const Image& image, const Pass& pass, const std::uint8_t* rows, Bitm
       }
       std::uint32_t a = 255, r, g, b;
       switch (image.colourType) {
-        case colour::Palette: *out = image.palette[s[0]]; continue;
+        case colour::Palette: out = image.palette[s[0]]; continue;
         case colour::Grey:
         case colour::GreyAlpha:
           r = g = b = Eight(s[0], depth);
@@ -263,7 +265,7 @@ void Expand(const Image& image, const Pass& pass, const std::uint8_t* rows, Bitm
           if (image.colourType == colour::Rgba) a = Eight(s[3], depth);
           if (image.key && s[0] == (*image.key)[0] && s[1] == (*image.key)[1] && s[2] == (*image.key)[2]) a = 0;
       }
-      *out = a << 24 | r << 16 | g << 8 | b;
+      out = a << 24 | r << 16 | g << 8 | b;
     }
   }
 }
