@@ -96,9 +96,6 @@ class Windowing {
   // Dispatches what is waiting for the calling thread, without waiting for more. A
   // WM_QUIT found ends the pass and is posted again for the loop that owns it.
   virtual void ProcessPendingMessages() = 0;
-  // The name of a global atom (which another process may have added); empty when
-  // there is no such atom.
-  virtual std::wstring GlobalAtomName(std::uint16_t atom) = 0;
   // Whether the key of `virtualKey` was held down when the message being handled
   // was sent (the thread's keyboard state, as GetKeyState reads it).
   virtual bool KeyHeld(std::uint32_t virtualKey) = 0;

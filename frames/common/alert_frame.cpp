@@ -6,7 +6,6 @@
 
 #include "frames/common/accessible_text.h"
 #include "frames/common/alert_messages.h"
-#include "frames/common/find_control.h"
 #include "model/actions.h"
 #include "model/notification.h"
 #include "model/product_folders.h"
@@ -44,8 +43,7 @@ AlertFrame::AlertFrame(const FrameInput& input, Reads reads, std::uint32_t viewi
             if (host_ != nullptr) ApplyFade(remainingMs);
           },
           [this] { ViewingTimeOver(); }),
-      details_([this] { FitHostHeight(); }),
-      findControlMessage_(platform::Get().RegisterMessage(kFindControlMessage)) {
+      details_([this] { FitHostHeight(); }) {
   if (host_ != nullptr) SetParent(host_);
 }
 
@@ -328,7 +326,6 @@ std::intptr_t AlertFrame::WndProc(const platform::Message& message) {
     RunPostedFit();
     return 0;
   }
-  if (message.id == findControlMessage_ && findControlMessage_ != 0) return FindControlAnswer(*this, message.wParam);
   return ui::Frame::WndProc(message);
 }
 

@@ -255,7 +255,6 @@ class AlertFrame : public ui::Frame, public IAlertsForms {
   Countdown countdown_;
   Pager pager_;
   DetailsToggle details_;
-  std::uint32_t findControlMessage_;  // tools ask it where a control is
   bool built_ = false;                // the layout is in and the frame set up
   bool fitting_ = false;              // a resize handler is running
   bool fitPosted_ = false;            // the message 1424 is on its way

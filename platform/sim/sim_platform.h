@@ -201,11 +201,6 @@ class SimPlatform final : public platform::Platform {
   void MakeTopMost(WindowHandle window) override;
   // Dispatches what is posted or due now; time does not move.
   void ProcessPendingMessages() override { RunFor(0); }
-  std::wstring GlobalAtomName(std::uint16_t atom) override;
-  // Global atoms as another program adds them: the same atom for the same name
-  // (case ignored), counted, gone after as many deletes as adds.
-  std::uint16_t AddGlobalAtom(const std::wstring& name);
-  void DeleteGlobalAtom(std::uint16_t atom);
   bool KeyHeld(std::uint32_t virtualKey) override { return heldKeys_.count(virtualKey) != 0; }
   // The keyboard as the next messages find it: `virtualKey` held down or not.
   void SetKeyHeld(std::uint32_t virtualKey, bool held);
@@ -454,11 +449,6 @@ class SimPlatform final : public platform::Platform {
   WindowHandle capture_ = 0;
   WindowHandle mouseWindow_ = 0;
   WindowHandle active_ = 0;
-  struct GlobalAtom {
-    std::wstring name;
-    int references = 0;
-  };
-  std::map<std::uint16_t, GlobalAtom> globalAtoms_;
   std::set<std::uint32_t> heldKeys_;
   std::vector<RaisedAccessibleEvent> accessibleEvents_;
 };

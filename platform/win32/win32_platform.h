@@ -76,7 +76,6 @@ class Win32Platform : public platform::Platform {
   std::vector<platform::TopLevelWindow> TopLevelWindows() override;
   void MakeTopMost(WindowHandle window) override;
   void ProcessPendingMessages() override;
-  std::wstring GlobalAtomName(std::uint16_t atom) override;
   bool KeyHeld(std::uint32_t virtualKey) override;
   WindowHandle ActiveWindow() override;
 

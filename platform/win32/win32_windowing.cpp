@@ -245,12 +245,6 @@ void Win32Platform::ProcessPendingMessages() {
   }
 }
 
-std::wstring Win32Platform::GlobalAtomName(std::uint16_t atom) {
-  wchar_t name[256] = {};
-  const UINT length = GlobalGetAtomNameW(atom, name, 256);
-  return std::wstring(name, length);
-}
-
 WindowHandle Win32Platform::ActiveWindow() {
   // A thread in the background may keep an active window the user is not in.
   const HWND active = GetActiveWindow();

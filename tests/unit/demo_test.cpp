@@ -224,7 +224,9 @@ TEST(DemoRun, ReportsShownAlertsRemovalsAndRuns) {
 }
 
 // A frame as real ones are made: its layout loaded in its constructor, a header
-// that drags the toast, a button that answers the alert and finishes it.
+// that drags the toast, a button that answers the alert and finishes it. The other
+// buttons, which a screen reader reads as "Help" (two of them), "Hidden" (not
+// shown) and "Outside" (beyond the frame's edge), answer it otherwise if clicked.
 class ButtonFrame final : public AlertFrame {
  public:
   explicit ButtonFrame(const FrameInput& input)
@@ -234,15 +236,27 @@ class ButtonFrame final : public AlertFrame {
                         "OnMouseDown": "HeaderMouseDown",
                         "children": [ { "class": "TPanel", "name": "AllowButton", "Left": 200,
                                         "Top": 4, "Width": 80, "Height": 20, "Color": "clRed",
-                                        "OnClick": "AllowButtonClick" },
+                                        "Hint": "Allow", "OnClick": "AllowButtonClick" },
                                       { "class": "TPanel", "name": "HiddenButton", "Left": 10,
-                                        "Width": 80, "Height": 20, "Visible": false } ] } ] })";
+                                        "Width": 80, "Height": 20, "Visible": false,
+                                        "Hint": "Hidden", "OnClick": "WrongClick" },
+                                      { "class": "TPanel", "name": "HelpButton", "Left": 100,
+                                        "Top": 4, "Width": 30, "Height": 20, "Hint": "Help",
+                                        "OnClick": "WrongClick" },
+                                      { "class": "TPanel", "name": "MoreHelpButton", "Left": 140,
+                                        "Top": 4, "Width": 30, "Height": 20, "Hint": "Help",
+                                        "OnClick": "WrongClick" },
+                                      { "class": "TPanel", "name": "OutsideButton", "Left": 400,
+                                        "Top": 4, "Width": 30, "Height": 20, "Hint": "Outside",
+                                        "OnClick": "WrongClick" } ] } ] })";
     ui::LoadLayout({"button_frame", kLayout, sizeof kLayout - 1}, *this,
                    ui::HandlersFrom({{"AllowButtonClick",
                                       [this](const ui::Event&) {
                                         notification_->SetResponse(ResponseAllow);
                                         RequestClose();
                                       }},
+                                     {"WrongClick",
+                                      [this](const ui::Event&) { notification_->SetResponse(ResponseDeny); }},
                                      {"HeaderMouseDown", [this](const ui::Event&) { Drag(); }}}));
     CreateFrameWindow();
   }
@@ -261,24 +275,29 @@ class ButtonFrame final : public AlertFrame {
 TEST(DemoRun, ClicksANamedControlAndDragsTheToast) {
   FrameRegistry frames = LibraryFrames();
   ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
-  // Names are matched as the runtime does, case ignored; a hover over a control that
-  // is unknown or does not show is reported, not fatal.
+  // Controls are named as a screen reader reads them, case ignored; a click or hover
+  // on a name that no control, or several, bear, or on a control that does not show,
+  // is reported, not fatal, and reaches nothing.
   const Scenario scenario = ParseScenario(R"({"end": 5000, "alerts": [
       {"values": {"FormType": 13}}],
       "input": [{"at": 100, "drag": {"x": 700, "y": 400}},
                 {"at": 200, "hover": "NoSuchButton"},
-                {"at": 250, "click": "HiddenButton"},
-                {"at": 300, "hover": "allowbutton"},
-                {"at": 400, "click": "ALLOWBUTTON"}]})");
+                {"at": 250, "click": "Hidden"},
+                {"at": 260, "click": "help"},
+                {"at": 270, "click": "Outside"},
+                {"at": 300, "hover": "allow"},
+                {"at": 400, "click": "ALLOW"}]})");
   auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
   ASSERT_EQ(2u, report["shown"].size()) << report.dump();
   EXPECT_EQ("TfrButtonTest", report["shown"][0]["frame"]);
   EXPECT_EQ(700, report["shown"][1]["bounds"]["left"]) << "dragged";
   EXPECT_EQ(400, report["shown"][1]["bounds"]["top"]);
-  ASSERT_EQ(2u, report["missedInput"].size()) << report.dump();
-  EXPECT_EQ("NoSuchButton", report["missedInput"][0]["control"]);
-  EXPECT_EQ("HiddenButton", report["missedInput"][1]["control"]);
+  EXPECT_EQ((nlohmann::json{{{"at", 200}, {"control", "NoSuchButton"}},
+                             {{"at", 250}, {"control", "Hidden"}},
+                             {{"at", 260}, {"control", "help"}, {"matches", 2}},
+                             {{"at", 270}, {"control", "Outside"}}}),
+            report["missedInput"]);
   ASSERT_EQ(1u, report["removed"].size()) << report.dump();
   EXPECT_EQ(nlohmann::json::array({ResponseAllow}),
             report["removed"][0]["notifications"][0]["responses"]);
@@ -292,7 +311,7 @@ TEST(DemoRun, PicturesEveryNewLookOfTheToast) {
   const Scenario scenario = ParseScenario(R"({"end": 5000, "alerts": [
       {"values": {"FormType": 13}}],
       "input": [{"at": 100, "drag": {"x": 700, "y": 400}},
-                {"at": 400, "click": "AllowButton"}]})");
+                {"at": 400, "click": "Allow"}]})");
   auto target = MakeSimTarget(frames);
   std::vector<Picture> pictures;
   const nlohmann::json report = RunScenario(scenario, *target, pictures);
@@ -323,8 +342,8 @@ TEST(DemoRun, EachRunSaysHowItEnded) {
       {"at": 30000, "fromThread": true, "values": {"FormType": 13}},
       {"at": 40000, "values": {"FormType": 13}}],
       "input": [{"at": 100, "drag": {"x": 700, "y": 400}, "holdMs": 18000},
-                {"at": 10000, "click": "AllowButton"},
-                {"at": 31000, "click": "AllowButton"}],
+                {"at": 10000, "click": "Allow"},
+                {"at": 31000, "click": "Allow"}],
       "product": [{"at": 30500, "inside": "RemoveAlert", "does": "finalize"}]})");
   auto target = MakeSimTarget(frames);
   const nlohmann::json report = RunScenario(scenario, *target);
@@ -344,7 +363,7 @@ TEST(DemoRun, AHighContrastRunPicturesTheToastInTheSystemColours) {
   FrameRegistry frames = LibraryFrames();
   ScopedFrame frame(frames, ListAlerts, alerts_form::TfrGenericInformative, ButtonFrame::Make);
   const Scenario scenario = ParseScenario(R"({"end": 5000, "highContrast": true,
-      "alerts": [{"values": {"FormType": 13}}], "input": [{"at": 400, "click": "AllowButton"}]})");
+      "alerts": [{"values": {"FormType": 13}}], "input": [{"at": 400, "click": "Allow"}]})");
   auto target = MakeSimTarget(frames);
   std::vector<Picture> pictures;
   const nlohmann::json report = RunScenario(scenario, *target, pictures);

@@ -2,7 +2,7 @@
 // product's own modal loops inside its calls) and re-entrant calls of the product:
 // the run always ends, no frame goes while its handler runs, and a close request
 // closes only the frame that asked.
-#include "frames/common/find_control.h"
+#include "frames/common/alert_frame.h"
 #include "model/automation_error.h"
 #include "run_fixture.h"
 
@@ -17,15 +17,14 @@ class ReentrancyTest : public RunTest {
     alert->SetNumber(key::AlertExpirationDate, static_cast<std::int32_t>(sim->UnixTime() + seconds));
     return alert;
   }
-  // A click of the user on the shown frame's control `name`.
+  // A click of the user at the centre of the shown frame's control `name`.
   void Click(const wchar_t* name) {
-    const platform::WindowHandle window = Host().CurrentFrame()->Handle();
-    const std::uint16_t atom = sim->AddGlobalAtom(name);
-    const std::optional<platform::Point> at = UnpackControlCentre(
-        sim->SendMessage(window, sim->RegisterMessage(kFindControlMessage), atom, 0));
-    sim->DeleteGlobalAtom(atom);
-    ASSERT_TRUE(at) << "no " << name << " shows";
-    sim->Click(window, at->x, at->y);
+    const AlertFrame* frame = Host().CurrentFrame();
+    ui::Control* control = frame->Find<ui::Control>(name);
+    ASSERT_TRUE(control != nullptr && control->Showing() && control->HostWindow() == frame)
+        << "no " << name << " shows";
+    const platform::Point origin = control->OriginInWindow();
+    sim->Click(frame->Handle(), origin.x + control->Width() / 2, origin.y + control->Height() / 2);
   }
   // The user drags the toast and holds the button down for `holdMs`.
   void HoldDrag(std::uint64_t holdMs) {

@@ -27,7 +27,7 @@ TEST(SoakGenerator, TheSameSeedGivesTheSameScenario) {
 TEST(SoakCheck, EachBrokenInvariantIsNamed) {
   const Scenario scenario = ParseScenario(R"({"alerts": [
       {"values": {"DefaultResponse": 1005}}, {"values": {"DefaultResponse": 1006}}],
-      "input": [{"at": 10, "click": "KXZEBUTTONREBOOT"}]})");
+      "input": [{"at": 10, "click": "RESTART NOW"}]})");
   const auto removed = [](json first, json second) {
     return json::array({{{"list", "alerts"},
                          {"notifications", {{{"alert", 0}, {"responses", first}}}}},

@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "frames/common/find_control.h"
 #include "frames/common/frame_layouts.h"
 #include "host/product_look.h"
 #include "kxua/KXUAAlerts.h"
@@ -48,6 +47,7 @@
 #include "tests/wine/bench_clock.h"
 #include "tests/wine/process_memory.h"
 #include "tests/wine/timed_system.h"
+#include "tools/kxua-demo/win32_accessible.h"
 #include "tools/kxua-demo/win32_brand.h"
 #include "ui/frame.h"
 #include "ui/layout.h"
@@ -174,6 +174,8 @@ class ProductProcess {
     notification->SetText(key::TitleText, L"IDS_ALERT_UPDATE_FINISHED_TITLE");
     notification->SetText(key::AppName, L"browser.exe");
     notification->SetText(key::Path, L"C:\\Program Files\\Browser\\browser.exe");
+    // The questions' answers, which a screen reader (and ClickToEnd) reads them by.
+    notification->SetText(key::Option1, L"IDS_ALERT_ALLOW").SetText(key::Option2, L"IDS_ALERT_BLOCK");
     product_->Manager().Add(ListAlerts, notification, testbed::Signal::None);
   }
   // A run of the library, as the product starts one: the call owns a reference.
@@ -306,14 +308,12 @@ int PiecesSample() {
 // --- Memory ---------------------------------------------------------------------------
 
 // A click that ends the alert: on the frame's close button or, on a question, which
-// has none, on its deny button; posted as the system posts a person's. False when
+// has none, on its deny button ("Block", or "Exclude" for a detection), each found
+// as a screen reader reads it; posted as the system posts a person's. False when
 // the frame shows none of them.
 bool ClickToEnd(HWND frame) {
-  for (const wchar_t* name : {L"KXZEBtnClose", L"KXZEBtnDeny", L"BtnDeny"}) {
-    const ATOM atom = GlobalAddAtomW(name);
-    const LRESULT answer = SendMessageW(frame, RegisterWindowMessageW(kFindControlMessage), atom, 0);
-    GlobalDeleteAtom(atom);
-    const std::optional<platform::Point> at = UnpackControlCentre(answer);
+  for (const wchar_t* name : {L"Close", L"Block", L"Exclude"}) {
+    const std::optional<platform::Point> at = demo::SearchControl(GetParent(frame), frame, name).centre;
     if (!at) continue;
     const LPARAM where = MAKELPARAM(at->x, at->y);
     PostMessageW(frame, WM_MOUSEMOVE, 0, where);

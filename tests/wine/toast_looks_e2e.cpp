@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "frames/common/find_control.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/values.h"
 #include "model/alert_colors.h"
@@ -33,6 +32,8 @@
 #include "testbed/product.h"
 #include "tests/wine/check.h"
 #include "tests/wine/toast_place.h"
+#include "tools/kxua-demo/control_search.h"
+#include "tools/kxua-demo/win32_accessible.h"
 #include "tools/kxua-demo/win32_brand.h"
 
 namespace {
@@ -82,17 +83,24 @@ HWND ShownFrame(HWND toast) {
   return shown;
 }
 
-// The centre of the frame's control `name`, in the toast's picture.
-std::optional<platform::Point> ControlCentre(HWND toast, HWND frame, const wchar_t* name) {
-  const ATOM atom = GlobalAddAtomW(name);
-  const LRESULT answer = SendMessageW(frame, RegisterWindowMessageW(kFindControlMessage), atom, 0);
-  GlobalDeleteAtom(atom);
-  std::optional<platform::Point> centre = UnpackControlCentre(answer);
-  if (!centre) return std::nullopt;
-  POINT offset{0, 0};
-  MapWindowPoints(frame, toast, &offset, 1);
-  return platform::Point{centre->x + offset.x, centre->y + offset.y};
+// Where the toast's accessible child is that a screen reader reads as `name`, or
+// its only link when `name` is empty, in the toast's picture; none unless exactly
+// one is.
+std::optional<platform::Rect> ControlPlace(HWND toast, const wchar_t* name) {
+  const std::optional<platform::AccessibleNode> tree = demo::ReadAccessibleTree(toast);
+  if (!tree) return std::nullopt;
+  std::vector<const platform::AccessibleNode*> found;
+  if (*name != L'\0') {
+    found = demo::ChildrenNamed(*tree, name);
+  } else {
+    for (const platform::AccessibleNode& child : tree->children)
+      if (child.role == platform::AccessibleRole::Link) found.push_back(&child);
+  }
+  if (found.size() != 1) return std::nullopt;
+  return found.front()->bounds;
 }
+
+platform::Point Centre(const platform::Rect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 
 class Picture {
  public:
@@ -129,7 +137,7 @@ class Picture {
   const platform::Bitmap& b_;
 };
 
-void CheckPicture(HWND toast, HWND frame, const platform::Bitmap& bitmap) {
+void CheckPicture(HWND toast, const platform::Bitmap& bitmap) {
   const Picture picture(bitmap);
   const int all = bitmap.width * bitmap.height;
   const int window = picture.Count(kWindow), text = picture.Count(kText), link = picture.Count(kLink);
@@ -139,21 +147,22 @@ void CheckPicture(HWND toast, HWND frame, const platform::Bitmap& bitmap) {
   // Letters cover a small part of a toast: the text colour is theirs, not a background's.
   Check(text >= 500 && text <= all / 5, "the texts are in the text colour");
 
-  // The location is the one link: the link colour lies between the port's line above
-  // it and the buttons below it.
-  const std::optional<platform::Point> port = ControlCentre(toast, frame, L"LabelPortValue");
-  const std::optional<platform::Point> allow = ControlCentre(toast, frame, L"KXZEBtnAllow");
+  // The location is the one link: the link colour lies within its place, above the
+  // buttons.
+  const std::optional<platform::Rect> location = ControlPlace(toast, L"");
+  const std::optional<platform::Rect> allow = ControlPlace(toast, L"Allow");
   const auto linkRows = picture.Rows(kLink);
-  if (port && allow && linkRows)
-    std::printf("     link colour in rows %d to %d, between the port at %d and the buttons at %d\n",
-                linkRows->first, linkRows->second, port->y, allow->y);
-  Check(port && allow && link >= 50 && linkRows && linkRows->first > port->y && linkRows->second < allow->y,
+  if (location && allow && linkRows)
+    std::printf("     link colour in rows %d to %d, the location's rows %d to %d, the buttons at %d\n",
+                linkRows->first, linkRows->second, location->top, location->bottom - 1, allow->top);
+  Check(location && allow && link >= 50 && linkRows && linkRows->first >= location->top &&
+            linkRows->second < location->bottom && linkRows->second < allow->top,
         "the location, and only it, is in the link colour");
 
-  for (const wchar_t* button : {L"KXZEBtnAllow", L"KXZEBtnDeny"}) {
-    const std::optional<platform::Point> centre = ControlCentre(toast, frame, button);
+  for (const wchar_t* button : {L"Allow", L"Block"}) {
+    const std::optional<platform::Rect> place = ControlPlace(toast, button);
     const std::string what = "the button " + std::string(button, button + wcslen(button)) + " has an edge";
-    Check(centre && picture.HasEdge(*centre), what.c_str());
+    Check(place && picture.HasEdge(Centre(*place)), what.c_str());
   }
 
   // A brand background that is one of the scheme's colours too (a white body under
@@ -203,7 +212,7 @@ void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
         "the toast is pictured whole");
   if (shot) {
     if (staged.highContrast)
-      CheckPicture(toast, frame, *shot);
+      CheckPicture(toast, *shot);
     else
       CheckScaledPicture(*shot);
     const std::vector<std::uint8_t> png = platform::Get().EncodePng(*shot);

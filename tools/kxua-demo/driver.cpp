@@ -230,14 +230,17 @@ class Recorder {
       case InputEvent::Kind::Drag: target_.Drag({input.x, input.y}, input.holdMs); break;
       case InputEvent::Kind::Click:
       case InputEvent::Kind::Hover:
-        if (std::optional<platform::Point> at = target_.FindControl(input.control)) {
+        if (const ControlSearch found = target_.FindControl(input.control); found.centre) {
           if (input.kind == InputEvent::Kind::Click)
-            target_.Click(*at);
+            target_.Click(*found.centre);
           else
-            target_.Hover(*at);
+            target_.Hover(*found.centre);
         } else {
-          // A scenario that points at nothing is worth telling, not worth stopping.
-          missed_.push_back({{"at", target_.Now()}, {"control", Utf8FromWide(input.control)}});
+          // A scenario that points at nothing, or at several, is worth telling, not
+          // worth stopping.
+          json missed = {{"at", target_.Now()}, {"control", Utf8FromWide(input.control)}};
+          if (found.named > 1) missed["matches"] = found.named;
+          missed_.push_back(std::move(missed));
         }
         break;
     }
@@ -337,7 +340,7 @@ class Recorder {
   std::map<const testbed::Notification*, std::size_t> alertOf_;
   std::optional<ToastState> last_;
   json shown_ = json::array();
-  json missed_ = json::array();  // clicks and hovers whose control did not show
+  json missed_ = json::array();  // clicks and hovers whose control did not show or was not told apart
 };
 
 }  // namespace

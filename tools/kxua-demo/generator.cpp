@@ -67,6 +67,8 @@ json SingleAlert(Random& random, std::size_t index, std::uint64_t at) {
   const std::int64_t arrival = static_cast<std::int64_t>(at / 1000);
   values["AlertExpirationDate"] = {{"secondsFromStart", arrival + random.Between(-10, 60)}};
   if (random.Chance(20)) values["ButtonText"] = Text(random);
+  // Mostly the product's caption, which the clicks name the restart button by.
+  if (formType == 12 && random.Chance(80)) values["ButtonText"] = "IDS_ALERT_RESTART_NOW";
   if (random.Chance(20)) values["ButtonAction"] = random.Chance(50) ? "Zym.ExtendedAction" : "none";
   if (random.Chance(10)) values["BytesSize"] = {{"number64", random.Chance(50) ? 0 : UINT64_MAX}};
   if (random.Chance(10)) values["ProductUpdateResult"] = Number(random);
@@ -111,8 +113,8 @@ json ProductCall(Random& random, std::uint64_t at) {
 }
 
 json Input(Random& random, std::uint64_t at) {
-  static const char* const controls[] = {"KXZEBtnClose", kRestartButton, "KXZEBtnClose", kRestartButton,
-                                         "ButtonAction", "imgInfo",      "NoSuchControl"};
+  static const char* const controls[] = {"Close",   kRestartButton, "Close",        kRestartButton,
+                                         "Details", "Properties",   "NoSuchControl"};
   static const char* const keys[] = {"left", "right", "up", "down", "escape", "enter"};
   static const int corners[] = {-32768, -32767, -1, 0, 1, 32766, 32767};
   json input = {{"at", at}};

@@ -14,8 +14,9 @@ namespace kxua::demo {
 // apart: the DefaultResponse of the `i`th alert of the scenario.
 std::int32_t GeneratedDefaultResponse(std::size_t alert);
 
-// The control of the restart alert whose click answers kRestartResponse.
-inline constexpr char kRestartButton[] = "kxzeButtonReboot";
+// What a screen reader reads of the restart alert's button, whose click answers
+// kRestartResponse: the caption the generator gives it, in English.
+inline constexpr char kRestartButton[] = "Restart now";
 inline constexpr std::int32_t kRestartResponse = 6;
 
 // A scenario (in the scenario file's form) of `alerts` alerts. Every single alert

@@ -4,7 +4,6 @@
 
 #include "tools/kxua-demo/sim_target.h"
 
-#include "frames/common/find_control.h"
 #include "frames/frame_families.h"
 #include "host/entry.h"
 #include "kxua/KXUAAlerts.h"
@@ -56,14 +55,15 @@ class SimTarget final : public Target {
       sim_.PostMessage(toast->handle, platform::msg::KeyDown, key, 0);
   }
 
-  std::optional<platform::Point> FindControl(const std::wstring& name) override {
+  ControlSearch FindControl(const std::wstring& name) override {
+    const sim::SimWindow* toast = FindToast();
     const sim::SimWindow* frame = ShownFrame();
-    if (frame == nullptr) return std::nullopt;
-    const std::uint16_t atom = sim_.AddGlobalAtom(name);
-    const std::intptr_t answer =
-        sim_.SendMessage(frame->handle, sim_.RegisterMessage(kFindControlMessage), atom, 0);
-    sim_.DeleteGlobalAtom(atom);
-    return UnpackControlCentre(answer);
+    const std::optional<platform::AccessibleNode> tree = Accessible();
+    if (frame == nullptr || !tree) return {};
+    const platform::Point toastOrigin = sim_.ClientToScreen(toast->handle, {0, 0});
+    const platform::Point frameOrigin = sim_.ClientToScreen(frame->handle, {0, 0});
+    const int left = frameOrigin.x - toastOrigin.x, top = frameOrigin.y - toastOrigin.y;
+    return SearchControl(*tree, {left, top, left + frame->bounds.Width(), top + frame->bounds.Height()}, name);
   }
 
   std::optional<platform::AccessibleNode> Accessible() override {

@@ -26,7 +26,7 @@ constexpr std::uint64_t kIdleRunMs = 50;
 
 // The codes the scenario's clicks can write: a button's only when it is clicked.
 std::set<std::int32_t> ButtonCodes(const Scenario& scenario) {
-  // Controls are named as the runtime names them, case ignored.
+  // Controls are named as a screen reader reads them, case ignored.
   const auto fold = [](std::wstring name) {
     for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(c));
     return name;

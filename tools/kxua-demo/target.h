@@ -11,6 +11,7 @@
 
 #include "kxua/alerts.h"
 #include "platform/platform.h"
+#include "tools/kxua-demo/control_search.h"
 
 namespace kxua::demo {
 
@@ -41,12 +42,13 @@ class Target {
   // shown comes with its first paint); none when no toast shows.
   virtual std::optional<platform::Bitmap> Picture() = 0;
   virtual void PressKey(std::uint32_t key) = 0;
-  // The centre of the shown frame's control of that name (case ignored), in the
-  // frame window's client coordinates, as that window answers kFindControlMessage;
-  // none when no frame or no such control shows.
-  virtual std::optional<platform::Point> FindControl(const std::wstring& name) = 0;
+  // The shown frame's control that a screen reader reads as `name` (case ignored):
+  // the centre of the toast's accessible child of that name, in the frame window's
+  // client coordinates (see SearchControl); nothing found when no frame shows.
+  virtual ControlSearch FindControl(const std::wstring& name) = 0;
   // What assistive technology reads of the toast now: its name, its text and a
-  // child for each thing to press; none when no toast shows.
+  // child for each thing to press, with their places in the toast's client
+  // coordinates; none when no toast shows.
   virtual std::optional<platform::AccessibleNode> Accessible() = 0;
   // A screen reader's default action on the toast's child `child` (from 0): what a
   // click on it does. False when the toast refused.

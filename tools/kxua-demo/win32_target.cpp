@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "frames/common/find_control.h"
 #include "kxua/KXUAAlerts.h"
 #include "kxua/companion.h"
 #include "tools/kxua-demo/target.h"
@@ -148,14 +147,9 @@ class Win32Target final : public Target {
     if (HWND toast = FindToast()) PostMessageW(toast, WM_KEYDOWN, key, 0);
   }
 
-  std::optional<platform::Point> FindControl(const std::wstring& name) override {
+  ControlSearch FindControl(const std::wstring& name) override {
     HWND frame = ShownFrame();
-    if (frame == nullptr) return std::nullopt;
-    const ATOM atom = GlobalAddAtomW(name.c_str());
-    if (atom == 0) return std::nullopt;
-    const LRESULT answer = SendMessageW(frame, RegisterWindowMessageW(kFindControlMessage), atom, 0);
-    GlobalDeleteAtom(atom);
-    return UnpackControlCentre(answer);
+    return frame != nullptr ? SearchControl(FindToast(), frame, name) : ControlSearch();
   }
 
   std::optional<platform::AccessibleNode> Accessible() override {
