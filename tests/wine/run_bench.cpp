@@ -312,16 +312,25 @@ int PiecesSample() {
 // as a screen reader reads it; posted as the system posts a person's. False when
 // the frame shows none of them.
 bool ClickToEnd(HWND frame) {
-  for (const wchar_t* name : {L"Close", L"Block", L"Exclude"}) {
-    const std::optional<platform::Point> at = demo::SearchControl(GetParent(frame), frame, name).centre;
-    if (!at) continue;
-    const LPARAM where = MAKELPARAM(at->x, at->y);
-    PostMessageW(frame, WM_MOUSEMOVE, 0, where);
-    PostMessageW(frame, WM_LBUTTONDOWN, MK_LBUTTON, where);
-    PostMessageW(frame, WM_LBUTTONUP, 0, where);
-    return true;
+  // Where each frame class takes that click, read once: every tree read through the
+  // accessibility library costs this process memory of its own, which is not the
+  // library's to count (a person, too, knows where the close button is).
+  static std::map<std::wstring, std::optional<platform::Point>> places;
+  wchar_t title[64] = {};
+  GetWindowTextW(frame, title, 64);
+  auto place = places.find(title);
+  if (place == places.end()) {
+    std::optional<platform::Point> at;
+    for (const wchar_t* name : {L"Close", L"Block", L"Exclude"})
+      if ((at = demo::SearchControl(GetParent(frame), frame, name).centre)) break;
+    place = places.emplace(title, at).first;
   }
-  return false;
+  if (!place->second) return false;
+  const LPARAM where = MAKELPARAM(place->second->x, place->second->y);
+  PostMessageW(frame, WM_MOUSEMOVE, 0, where);
+  PostMessageW(frame, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  PostMessageW(frame, WM_LBUTTONUP, 0, where);
+  return true;
 }
 
 constexpr std::int32_t kAlertKinds[kAlertsPerRun] = {
